@@ -121,7 +121,7 @@ BENCHMARK(wc_l)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics
 
 // Prints the usual table, then each reader's time as a multiple of wc -l's.
 class RatioReporter : public benchmark::ConsoleReporter {
-  public:
+public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
@@ -145,7 +145,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         }
     }
 
-  private:
+private:
     std::map<std::string, double> seconds_;
 };
 

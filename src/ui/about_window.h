@@ -15,7 +15,7 @@ namespace varodex::ui {
 class AboutWindow : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     explicit AboutWindow(std::shared_ptr<AboutBox> presenter, QWidget* parent = nullptr);
 
     const AboutBox& presenter() const { return *presenter_; }
@@ -23,12 +23,12 @@ class AboutWindow : public QWidget {
     static constexpr int client_width = 536;
     static constexpr int client_height = 284;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     std::shared_ptr<AboutBox> presenter_;
     QLabel* maker_label_ = nullptr;
     QLabel* title_label_ = nullptr;

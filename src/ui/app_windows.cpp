@@ -68,7 +68,9 @@ void AppWindows::window_closed(WindowKind kind) {
     });
 }
 
-void AppWindows::program_ended() { QApplication::exit(0); }
+void AppWindows::program_ended() {
+    QApplication::exit(0);
+}
 
 QWidget* AppWindows::window(WindowKind kind) const {
     auto it = windows_.find(kind);

@@ -83,8 +83,8 @@ void apply_control(QWidget* widget, const Control& now, const Control* before) {
             if (widget->property("autosize").toBool()) widget->adjustSize();
         }
     }
-    if (all || before->left != now.left || before->top != now.top ||
-        before->width != now.width || before->height != now.height) {
+    if (all || before->left != now.left || before->top != now.top || before->width != now.width ||
+        before->height != now.height) {
         if (now.width > 0 && now.height > 0 && !widget->property("autosize").toBool()) {
             widget->setGeometry(now.left, now.top, now.width, now.height);
         } else {

@@ -10,16 +10,16 @@ namespace varodex::ui {
 // A picture stretched over the whole widget. It takes no mouse events unless told to, so a
 // picture lying over a square never steals the square's click.
 class PictureBox : public QWidget {
-  public:
+public:
     PictureBox(const QString& resource, QWidget* parent);
 
     void set_picture(const QString& resource);
     const QString& picture() const { return resource_; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     QString resource_;
 };
 
@@ -27,16 +27,16 @@ class PictureBox : public QWidget {
 // window's shapes are: half of it outside the control's place, half inside. The widget is the
 // control's place grown by grow() on every side.
 class FrameShape : public QWidget {
-  public:
+public:
     FrameShape(int border, QWidget* parent);
 
     int border() const { return border_; }
     int grow() const { return border_ / 2; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     int border_;
 };
 

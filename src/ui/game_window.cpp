@@ -197,8 +197,7 @@ bool GameWindow::mouse_event(int target, QWidget* widget, QEvent* event) {
         case QEvent::MouseButtonDblClick:
             // The second press of a double click makes no second click.
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

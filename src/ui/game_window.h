@@ -24,7 +24,7 @@ class PictureBox;
 class GameWindow : public QMainWindow {
     Q_OBJECT
 
-  public:
+public:
     // The window keeps the presenter for as long as it lives; the host makes a fresh one for
     // every game.
     explicit GameWindow(std::shared_ptr<GameScreen> presenter, QWidget* parent = nullptr);
@@ -41,19 +41,19 @@ class GameWindow : public QMainWindow {
     void game_timer_tick();
     void feedback_timer_tick();
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  public:
+public:
     // Which control of the screen a widget shows.
     using ControlOf = std::function<const Control&(const GameScreenControls&)>;
     // For a widget that does not sit exactly at its control's place: where the view puts it.
     using Placement = std::function<Control(const Control&)>;
 
-  private:
+private:
     struct Bound {
         QWidget* widget;
         ControlOf control;

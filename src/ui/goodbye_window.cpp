@@ -20,7 +20,8 @@ const char* plate_style =
 }  // namespace
 
 GoodbyeWindow::GoodbyeWindow(std::shared_ptr<GoodbyePresenter> presenter, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), presenter_(std::move(presenter)) {
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
+      presenter_(std::move(presenter)) {
     setObjectName(QStringLiteral("Good_bye_form"));
     const GoodbyeScreen& screen = presenter_->screen();
     setWindowTitle(qs(screen.window_caption));

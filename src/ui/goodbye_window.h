@@ -14,7 +14,7 @@ namespace varodex::ui {
 class GoodbyeWindow : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     explicit GoodbyeWindow(std::shared_ptr<GoodbyePresenter> presenter, QWidget* parent = nullptr);
 
     const GoodbyePresenter& presenter() const { return *presenter_; }
@@ -22,11 +22,11 @@ class GoodbyeWindow : public QWidget {
     static constexpr int client_width = 420;
     static constexpr int client_height = 260;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     std::shared_ptr<GoodbyePresenter> presenter_;
 };
 

@@ -29,17 +29,18 @@ QString help_topic_text(int topic_number);
 class HelpWindow : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     // Opens on the topic of state.help_topic.
     explicit HelpWindow(std::shared_ptr<HelpViewer> presenter,
-                        PdfPathChooser choose_pdf_path = ask_for_pdf_path, QWidget* parent = nullptr);
+                        PdfPathChooser choose_pdf_path = ask_for_pdf_path,
+                        QWidget* parent = nullptr);
 
     const HelpViewer& presenter() const { return *presenter_; }
 
     static constexpr int client_width = 459;
     static constexpr int client_height = 343;
 
-  private:
+private:
     void print_click();
 
     std::shared_ptr<HelpViewer> presenter_;

@@ -14,17 +14,25 @@
 
 namespace varodex::ui {
 
-QtClock::QtClock() { timer_.start(); }
+QtClock::QtClock() {
+    timer_.start();
+}
 
-double QtClock::now_seconds() const { return static_cast<double>(timer_.nsecsElapsed()) * 1e-9; }
+double QtClock::now_seconds() const {
+    return static_cast<double>(timer_.nsecsElapsed()) * 1e-9;
+}
 
 std::string QtClock::today() const {
     return QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")).toStdString();
 }
 
-QtRandom::QtRandom() { reseed(); }
+QtRandom::QtRandom() {
+    reseed();
+}
 
-double QtRandom::next() { return std::generate_canonical<double, 53>(engine_); }
+double QtRandom::next() {
+    return std::generate_canonical<double, 53>(engine_);
+}
 
 void QtRandom::reseed() {
     // The high-resolution clock alone could repeat within one tick; the counter makes every
@@ -72,7 +80,9 @@ void QtSounds::play(SoundEffect effect) {
     player->play();
 }
 
-void QtSounds::beep() { system_beep_(); }
+void QtSounds::beep() {
+    system_beep_();
+}
 
 namespace {
 
@@ -127,7 +137,8 @@ PrintResult paint_lines(QPrinter& printer, const std::string& document_name,
     int y = line_height;
     for (const std::string& line : lines) {
         if (y > page.height()) {
-            if (!printer.newPage()) return {false, "The printer stopped in the middle of the page."};
+            if (!printer.newPage())
+                return {false, "The printer stopped in the middle of the page."};
             y = line_height;
         }
         painter.drawText(0, y, qs(line));

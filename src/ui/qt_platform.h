@@ -2,9 +2,9 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
-#include <QPointer>
 #include <functional>
 #include <memory>
 #include <random>
@@ -85,6 +85,8 @@ public:
 PrintResult print_lines_to_pdf(const QString& path, const std::string& document_name,
                                const std::vector<std::string>& lines);
 
-inline QString qs(const std::string& text) { return QString::fromStdString(text); }
+inline QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 }  // namespace varodex::ui

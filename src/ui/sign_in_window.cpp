@@ -37,12 +37,9 @@ QCursor cursor_for(Pointer pointer) {
             static const QCursor hand = hand_pointer();
             return hand;
         }
-        case Pointer::no_drop:
-            return Qt::ForbiddenCursor;
-        case Pointer::busy:
-            return Qt::WaitCursor;
-        default:
-            return Qt::ArrowCursor;
+        case Pointer::no_drop: return Qt::ForbiddenCursor;
+        case Pointer::busy: return Qt::WaitCursor;
+        default: return Qt::ArrowCursor;
     }
 }
 

@@ -17,7 +17,7 @@ namespace varodex::ui {
 class SignInWindow : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     explicit SignInWindow(std::shared_ptr<SignIn> presenter, QWidget* parent = nullptr);
     ~SignInWindow() override;
 
@@ -26,12 +26,11 @@ class SignInWindow : public QWidget {
 
     const SignIn& presenter() const { return *presenter_; }
 
-
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void build();
     void place_on_screen();
     // Runs one event handler of the presenter, then shows what it changed, unless the

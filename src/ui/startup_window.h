@@ -17,7 +17,7 @@ namespace varodex::ui {
 class StartupWindow : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     // The opening steps, the large-fonts question included, run here, before the splash is
     // shown. When the player leaves at that question the timer never starts.
     explicit StartupWindow(std::shared_ptr<StartupPresenter> presenter, QWidget* parent = nullptr);
@@ -29,11 +29,11 @@ class StartupWindow : public QWidget {
     static constexpr int client_height = 284;
     static constexpr int tick_milliseconds = 1000;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     void timer_tick();
 
     std::shared_ptr<StartupPresenter> presenter_;

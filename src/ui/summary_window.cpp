@@ -99,14 +99,10 @@ QCursor hand_cursor() {
 
 QCursor cursor_for(Pointer pointer) {
     switch (pointer) {
-        case Pointer::hand:
-            return hand_cursor();
-        case Pointer::no_drop:
-            return QCursor(Qt::ForbiddenCursor);
-        case Pointer::busy:
-            return QCursor(Qt::WaitCursor);
-        case Pointer::normal:
-            break;
+        case Pointer::hand: return hand_cursor();
+        case Pointer::no_drop: return QCursor(Qt::ForbiddenCursor);
+        case Pointer::busy: return QCursor(Qt::WaitCursor);
+        case Pointer::normal: break;
     }
     return QCursor(Qt::ArrowCursor);
 }

@@ -21,7 +21,7 @@ namespace varodex::ui {
 class SummaryWindow : public QMainWindow {
     Q_OBJECT
 
-  public:
+public:
     explicit SummaryWindow(std::shared_ptr<SummaryPresenter> presenter, QWidget* parent = nullptr);
 
     const SummaryPresenter& presenter() const { return *presenter_; }
@@ -29,11 +29,11 @@ class SummaryWindow : public QMainWindow {
     QTimer& animation_timer() { return animation_timer_; }
     QTimer& promotion_timer() { return promotion_timer_; }
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     using Member = Control SummaryScreen::*;
 
     void build_widgets();

@@ -24,14 +24,15 @@ class AppFlow : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("varodex_app_flow_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("varodex_app_flow_" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         records = std::make_unique<RecordsFile>(folder, RecordsFile::DiskSync::none);
-        app = std::make_unique<App>(AppPorts{clock, random, sounds, dialogs, printer, *records,
-                                             DisplayScale{96, 1},
-                                             [](int topic) { return "topic " + std::to_string(topic); }});
+        app = std::make_unique<App>(
+            AppPorts{clock, random, sounds, dialogs, printer, *records, DisplayScale{96, 1},
+                     [](int topic) { return "topic " + std::to_string(topic); }});
     }
     void TearDown() override { fs::remove_all(folder); }
 

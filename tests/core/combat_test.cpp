@@ -13,7 +13,7 @@ namespace {
 constexpr Colour grey{224, 224, 224};
 
 class Combat : public GameScreenTest {
-  protected:
+protected:
     void open_combat(int way = calculate_value_way) {
         state.game_code = 205;
         state.way_to_play = way;
@@ -99,12 +99,9 @@ class Combat : public GameScreenTest {
 
 const char* way_name(int way) {
     switch (way) {
-        case choose_formula_way:
-            return "ChooseFormula";
-        case figure_formula_way:
-            return "FigureFormula";
-        default:
-            return "CalculateValue";
+        case choose_formula_way: return "ChooseFormula";
+        case figure_formula_way: return "FigureFormula";
+        default: return "CalculateValue";
     }
 }
 

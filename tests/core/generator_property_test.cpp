@@ -18,75 +18,40 @@ namespace {
 int expected_z(int code, int a, int b, int c, int x, int y) {
     const int ax = std::abs(x), ay = std::abs(y);
     switch (code) {
-        case 1:
-            return a * std::max(x, y);
-        case 2:
-            return a * std::min(x, y);
-        case 3:
-            return a * std::max(ax, ay);
-        case 4:
-            return a * std::min(ax, ay);
-        case 5:
-            return a + (x + y) / 2;
-        case 6:
-            return a + (ax + ay) / 2;
-        case 7:
-            return a * (x / y);
-        case 8:
-            return a * (y / x);
-        case 9:
-            return a * (ax / y);
-        case 10:
-            return a * (ay / x);
-        case 11:
-            return a * x + b;
-        case 12:
-            return a * y + b;
-        case 13:
-            return a * ax + b;
-        case 14:
-            return a * ay + b;
-        case 15:
-            return a * x * x + b;
-        case 16:
-            return a * y * y + b;
-        case 17:
-            return a * x * y + b;
-        case 18:
-            return a * ax * ay + b;
-        case 19:
-            return a * (x * x / y);
-        case 20:
-            return a * (y * y / x);
-        case 21:
-            return a * (x * x * x / y);
-        case 22:
-            return a * (y * y * y / x);
-        case 23:
-            return a * (ax * ax * ax / y);
-        case 24:
-            return a * (ay * ay * ay / x);
-        case 25:
-            return a * x * x * x + b;
-        case 26:
-            return a * y * y * y + b;
-        case 27:
-            return a * ax * ax * ax + b;
-        case 28:
-            return a * ay * ay * ay + b;
-        case 29:
-            return a * x + b * y + c;
-        case 30:
-            return a * ax + b * ay + c;
-        case 31:
-            return a * x * x + b * y * y + c;
-        case 32:
-            return a * x * x * x + b * y * y * y + c;
-        case 33:
-            return a * ax * ax * ax + b * ay * ay * ay + c;
-        default:
-            ADD_FAILURE() << "no variant " << code;
-            return 0;
+        case 1: return a * std::max(x, y);
+        case 2: return a * std::min(x, y);
+        case 3: return a * std::max(ax, ay);
+        case 4: return a * std::min(ax, ay);
+        case 5: return a + (x + y) / 2;
+        case 6: return a + (ax + ay) / 2;
+        case 7: return a * (x / y);
+        case 8: return a * (y / x);
+        case 9: return a * (ax / y);
+        case 10: return a * (ay / x);
+        case 11: return a * x + b;
+        case 12: return a * y + b;
+        case 13: return a * ax + b;
+        case 14: return a * ay + b;
+        case 15: return a * x * x + b;
+        case 16: return a * y * y + b;
+        case 17: return a * x * y + b;
+        case 18: return a * ax * ay + b;
+        case 19: return a * (x * x / y);
+        case 20: return a * (y * y / x);
+        case 21: return a * (x * x * x / y);
+        case 22: return a * (y * y * y / x);
+        case 23: return a * (ax * ax * ax / y);
+        case 24: return a * (ay * ay * ay / x);
+        case 25: return a * x * x * x + b;
+        case 26: return a * y * y * y + b;
+        case 27: return a * ax * ax * ax + b;
+        case 28: return a * ay * ay * ay + b;
+        case 29: return a * x + b * y + c;
+        case 30: return a * ax + b * ay + c;
+        case 31: return a * x * x + b * y * y + c;
+        case 32: return a * x * x * x + b * y * y * y + c;
+        case 33: return a * ax * ax * ax + b * ay * ay * ay + c;
+        default: ADD_FAILURE() << "no variant " << code; return 0;
     }
 }
 

@@ -45,7 +45,7 @@ struct Script {
 
 // Records the order of draws ("d") and re-seeds ("r").
 class TracingRandom : public ScriptedRandom {
-  public:
+public:
     using ScriptedRandom::ScriptedRandom;
     double next() override {
         trace += 'd';

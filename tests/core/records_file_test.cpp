@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 // A fresh folder for one test, removed with everything in it afterwards.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (fs::temp_directory_path() / "varodex-records-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
@@ -40,7 +40,7 @@ class TempFolder {
     const fs::path& path() const { return path_; }
     fs::path file() const { return path_ / "amath.txt"; }
 
-  private:
+private:
     fs::path path_;
 };
 
@@ -309,10 +309,8 @@ TEST(RecordsFile, AnAppendAfterALineCutBetweenItsCrAndLfKeepsThatLine) {
 
     ASSERT_TRUE(
         records.append_game_record(finished_game("Eve", 202, false, 500), "12-02-2026").ok());
-    EXPECT_EQ(read_bytes(folder.file()),
-              cut + "\n\"Eve\",\"12-02-2026\",202,#FALSE#,500,30,0\r\n");
-    EXPECT_EQ(records.read_game_history("Eve", 202, false, 0).scores,
-              (std::vector<int>{400, 500}));
+    EXPECT_EQ(read_bytes(folder.file()), cut + "\n\"Eve\",\"12-02-2026\",202,#FALSE#,500,30,0\r\n");
+    EXPECT_EQ(records.read_game_history("Eve", 202, false, 0).scores, (std::vector<int>{400, 500}));
 }
 
 TEST(RecordsFile, ReadsLinesThatAreNotUtf8AsWindows1252) {

@@ -10,7 +10,9 @@
 namespace varodex {
 namespace {
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string blanks(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
 
 TEST(SharedState, StartsWithFunctionOneTenProblemsCalculateValue) {
     SharedState state;
@@ -164,9 +166,9 @@ TEST(NumberText, PlainAndSignedBlank) {
 }
 
 TEST(NumberText, RoundingAndTruncation) {
-    const std::pair<double, long long> rounding[] = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {2.51, 3},
-        {-0.4, 0}, {-1.6, -2}, {7.0, 7}};
+    const std::pair<double, long long> rounding[] = {{2.5, 2},  {3.5, 4},   {-2.5, -2},  {-3.5, -4},
+                                                     {0.5, 0},  {1.5, 2},   {2.4999, 2}, {2.51, 3},
+                                                     {-0.4, 0}, {-1.6, -2}, {7.0, 7}};
     for (auto [value, expected] : rounding) EXPECT_EQ(round_half_even(value), expected) << value;
     EXPECT_EQ(div_trunc(-7, 2), -3);
     EXPECT_EQ(div_trunc(7, -2), -3);
@@ -220,9 +222,9 @@ TEST(SoundBoard, EachRoutinePlaysItsOwnFile) {
     board.play_sting_sound();
     std::vector<std::string> files;
     for (SoundEffect e : recorder.played) files.push_back(sound_file_name(e));
-    EXPECT_EQ(files, (std::vector<std::string>{"Musica.wav", "tada.wav", "m_error.wav",
-                                               "laserppt.wav", "cheer.wav", "5applaus.wav",
-                                               "ds9sting.wav"}));
+    EXPECT_EQ(files,
+              (std::vector<std::string>{"Musica.wav", "tada.wav", "m_error.wav", "laserppt.wav",
+                                        "cheer.wav", "5applaus.wav", "ds9sting.wav"}));
 }
 
 }  // namespace

@@ -27,22 +27,15 @@ void set_form(Problem& problem, bool second) {
         case 2:
         case 5:
         case 6:
-        case 12:
-            problem.variant_pick = second ? 1 : 0;
-            break;
+        case 12: problem.variant_pick = second ? 1 : 0; break;
         case 7:
         case 8:
-        case 9:
-            problem.uses_x_variable = !second;
-            break;
+        case 9: problem.uses_x_variable = !second; break;
         case 13:
         case 14:
         case 15:
-        case 16:
-            problem.cubes_x_variable = !second;
-            break;
-        default:
-            break;
+        case 16: problem.cubes_x_variable = !second; break;
+        default: break;
     }
 }
 
@@ -462,49 +455,29 @@ int reference_z(const Problem& p, bool second, int x, int y) {
     if (second && p.function_number >= 5 && p.function_number <= 16) std::swap(x, y);
     const auto cube = [](int v) { return v * v * v; };
     switch (p.function_number) {
-        case 1:
-            return a * (second ? std::min(x, y) : std::max(x, y));
+        case 1: return a * (second ? std::min(x, y) : std::max(x, y));
         case 2:
             return a * (second ? std::min(std::abs(x), std::abs(y))
                                : std::max(std::abs(x), std::abs(y)));
-        case 3:
-            return a + static_cast<int>(div_trunc(x + y, 2));
-        case 4:
-            return a + static_cast<int>(div_trunc(std::abs(x) + std::abs(y), 2));
-        case 5:
-            return a * static_cast<int>(div_trunc(x, y));
-        case 6:
-            return a * static_cast<int>(div_trunc(std::abs(x), y));
-        case 7:
-            return a * x + b;
-        case 8:
-            return a * std::abs(x) + b;
-        case 9:
-            return a * x * x + b;
-        case 10:
-            return a * x * y + b;
-        case 11:
-            return a * std::abs(x * y) + b;
-        case 12:
-            return a * static_cast<int>(div_trunc(x * x, y));
-        case 13:
-            return a * static_cast<int>(div_trunc(cube(x), y));
-        case 14:
-            return a * static_cast<int>(div_trunc(std::abs(cube(x)), y));
-        case 15:
-            return a * cube(x) + b;
-        case 16:
-            return a * std::abs(cube(x)) + b;
-        case 17:
-            return a * x + b * y + c;
-        case 18:
-            return a * std::abs(x) + b * std::abs(y) + c;
-        case 19:
-            return a * x * x + b * y * y + c;
-        case 20:
-            return a * cube(x) + b * cube(y) + c;
-        default:
-            return a * std::abs(cube(x)) + b * std::abs(cube(y)) + c;
+        case 3: return a + static_cast<int>(div_trunc(x + y, 2));
+        case 4: return a + static_cast<int>(div_trunc(std::abs(x) + std::abs(y), 2));
+        case 5: return a * static_cast<int>(div_trunc(x, y));
+        case 6: return a * static_cast<int>(div_trunc(std::abs(x), y));
+        case 7: return a * x + b;
+        case 8: return a * std::abs(x) + b;
+        case 9: return a * x * x + b;
+        case 10: return a * x * y + b;
+        case 11: return a * std::abs(x * y) + b;
+        case 12: return a * static_cast<int>(div_trunc(x * x, y));
+        case 13: return a * static_cast<int>(div_trunc(cube(x), y));
+        case 14: return a * static_cast<int>(div_trunc(std::abs(cube(x)), y));
+        case 15: return a * cube(x) + b;
+        case 16: return a * std::abs(cube(x)) + b;
+        case 17: return a * x + b * y + c;
+        case 18: return a * std::abs(x) + b * std::abs(y) + c;
+        case 19: return a * x * x + b * y * y + c;
+        case 20: return a * cube(x) + b * cube(y) + c;
+        default: return a * std::abs(cube(x)) + b * std::abs(cube(y)) + c;
     }
 }
 

@@ -13,7 +13,7 @@ using testing::WindowRecorder;
 
 // Records the order of the calls; the names it "finds" stand for a file's players.
 class RecordsLog : public PlayerRecords {
-  public:
+public:
     RecordsProblem ensure_records_file() override {
         calls.push_back("ensure");
         return ensure_problem;

@@ -23,7 +23,7 @@ std::string blanks(int n) {
 }
 
 class Summary : public ::testing::Test {
-  protected:
+protected:
     Summary() {
         state.player_name = "Ann Lee";
         state.first_name = "Ann";

@@ -42,9 +42,7 @@ public:
     void reseed() override { ++reseeds; }
 
     // The draw that gives `value` from random_integer(lo, hi).
-    static double draw_for(int value, int lo, int hi) {
-        return (value - lo + 0.5) / (hi - lo + 1);
-    }
+    static double draw_for(int value, int lo, int hi) { return (value - lo + 0.5) / (hi - lo + 1); }
 
     std::deque<double> script;
     double fallback = 0.0;

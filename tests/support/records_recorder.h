@@ -9,7 +9,7 @@
 namespace varodex::testing {
 
 class RecordsRecorder : public PlayerRecords {
-  public:
+public:
     RecordsProblem ensure_records_file() override { return {}; }
     RecordsProblem read_player_names(SharedState&) override { return {}; }
     RecordsProblem restore_player_settings(SharedState&, const std::string&) override { return {}; }

@@ -21,7 +21,7 @@ using namespace varodex;
 class AppWindowsTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() {
         dialogs_ = {};
         records_ = {};
@@ -126,7 +126,7 @@ class AppWindowsTest : public QObject {
         QCOMPARE(dialogs_.shown.size(), std::size_t{1});
     }
 
-  private:
+private:
     void start_and_sign_in(const QString& name) {
         app_->start();
         for (int tick = 0; tick < 3; ++tick) app_->startup()->timer_tick();

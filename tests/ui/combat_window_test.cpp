@@ -35,7 +35,7 @@ class CombatWindowTest : public QObject, testing::GameWindowDriver {
 
     void press(char key) { QTest::keyClick(window.data(), key); }
 
-  private slots:
+private slots:
     void init() {
         reset_ports();
         state.game_code = 205;

@@ -19,7 +19,7 @@ namespace {
 
 // Counts the paints of every widget it watches.
 class PaintCounter : public QObject {
-  public:
+public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) ++paints;
         return false;
@@ -43,7 +43,7 @@ class GameWindowTest : public QObject, testing::GameWindowDriver {
         return nullptr;
     }
 
-  private slots:
+private slots:
     void init() { reset_ports(); }
 
     void cleanup() { close_window(); }

@@ -19,9 +19,7 @@ using varodex::testing::PrinterRecorder;
 using varodex::testing::SoundRecorder;
 using varodex::testing::WindowRecorder;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 class HelpWindowTest : public QObject {
     Q_OBJECT
@@ -35,11 +33,10 @@ class HelpWindowTest : public QObject {
     std::unique_ptr<ui::HelpWindow> open(int topic, ui::PdfPathChooser chooser = {}) {
         state.help_topic = topic;
         if (!chooser) chooser = [](QWidget*, const QString&) { return QString(); };
-        auto window =
-            std::make_unique<ui::HelpWindow>(
-                std::make_shared<HelpViewer>(state, ui::help_topic_text(topic).toStdString(), sounds,
-                                             printer, dialogs, windows),
-                chooser);
+        auto window = std::make_unique<ui::HelpWindow>(
+            std::make_shared<HelpViewer>(state, ui::help_topic_text(topic).toStdString(), sounds,
+                                         printer, dialogs, windows),
+            chooser);
         window->show();
         return window;
     }
@@ -54,7 +51,7 @@ class HelpWindowTest : public QObject {
         return window.findChild<QPushButton*>(QLatin1String(name));
     }
 
-  private slots:
+private slots:
     void init() {
         state = SharedState{};
         sounds.clear();

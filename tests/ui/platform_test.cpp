@@ -1,7 +1,7 @@
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QMenuBar>
 
 #include "qt_platform.h"
 
@@ -27,8 +27,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         ui::QtSounds sounds({first.path(), second.path()}, [] {});
-        QCOMPARE(sounds.locate(QStringLiteral("tada.wav")),
-                 QFileInfo(file).absoluteFilePath());
+        QCOMPARE(sounds.locate(QStringLiteral("tada.wav")), QFileInfo(file).absoluteFilePath());
         QVERIFY(sounds.locate(QStringLiteral("cheer.wav")).isEmpty());
     }
 

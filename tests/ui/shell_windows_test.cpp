@@ -20,7 +20,7 @@ using varodex::testing::WindowRecorder;
 namespace {
 
 class RecordsLog : public PlayerRecords {
-  public:
+public:
     RecordsProblem ensure_records_file() override {
         ++ensured;
         return {};
@@ -53,15 +53,15 @@ void click_at(QWidget* widget, QPoint where) {
 class ShellWindowsTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void splash_hands_over_to_sign_in_after_three_ticks() {
         SharedState state;
         DialogRecorder dialogs;
         RecordsLog records;
         WindowRecorder windows;
         windows.show_window(WindowKind::startup);
-        ui::StartupWindow splash(std::make_shared<StartupPresenter>(state, dialogs, records, windows,
-                                                                 DisplayScale{96, 1}));
+        ui::StartupWindow splash(std::make_shared<StartupPresenter>(state, dialogs, records,
+                                                                    windows, DisplayScale{96, 1}));
         splash.show();
         QVERIFY(QTest::qWaitForWindowExposed(&splash));
 
@@ -88,8 +88,8 @@ class ShellWindowsTest : public QObject {
         dialogs.answers = {DialogButton::no};
         RecordsLog records;
         WindowRecorder windows;
-        ui::StartupWindow splash(std::make_shared<StartupPresenter>(state, dialogs, records, windows,
-                                                                 DisplayScale{144, 1}));
+        ui::StartupWindow splash(std::make_shared<StartupPresenter>(state, dialogs, records,
+                                                                    windows, DisplayScale{144, 1}));
         QVERIFY(splash.program_ended());
         QVERIFY(windows.ended);
         QCOMPARE(records.ensured, 0);

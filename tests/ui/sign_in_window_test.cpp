@@ -28,7 +28,7 @@ void type(QWidget* widget, const QString& text) {
 class SignInWindowTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() {
         QVERIFY(folder_.isValid());
         QFile file(folder_.filePath(QStringLiteral("amath.txt")));
@@ -134,7 +134,7 @@ class SignInWindowTest : public QObject {
         QCOMPARE(dialogs_.shown.size(), std::size_t{2});
     }
 
-  private:
+private:
     SignInPorts ports() { return {dialogs_, windows_, sounds_, *records_}; }
 
     QTemporaryDir folder_;

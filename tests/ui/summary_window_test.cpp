@@ -17,7 +17,7 @@ namespace {
 
 // Closes the real window when the presenter asks, as the program's window host does.
 class ClosingHost : public testing::WindowRecorder {
-  public:
+public:
     void close_window(WindowKind kind) override {
         WindowRecorder::close_window(kind);
         if (kind == WindowKind::summary && summary) summary->close();
@@ -65,7 +65,7 @@ class SummaryWindowTest : public QObject {
         return window;
     }
 
-  private slots:
+private slots:
     void init() {
         state = SharedState{};
         state.player_name = "Maya Ortiz";

@@ -154,15 +154,9 @@ void GameScreen::present_problem() {
     if (problem_.show_figure_formula_tip) c.initial_instructions_textbox[1].visible = true;
 
     switch (state_.way_to_play) {
-        case choose_formula_way:
-            present_choose_formula();
-            break;
-        case figure_formula_way:
-            present_figure_formula();
-            break;
-        default:
-            present_calculate_value();
-            break;
+        case choose_formula_way: present_choose_formula(); break;
+        case figure_formula_way: present_figure_formula(); break;
+        default: present_calculate_value(); break;
     }
     if (state_.way_to_play != choose_formula_way) {
         for (int p = 0; p < answer_count; ++p) {

@@ -198,17 +198,14 @@ std::array<std::string, hint_count> hint_texts(int game_code, int variant_code, 
 
     switch (function_number) {
         case 1:
-        case 2:
-            return max_min_hints(practice, savantor, t, f, a);
+        case 2: return max_min_hints(practice, savantor, t, f, a);
         case 3:
-        case 4:
-            return average_hints(savantor, t, a);
+        case 4: return average_hints(savantor, t, a);
         case 5:
         case 6:
         case 12:
         case 13:
-        case 14:
-            return quotient_hints(practice, savantor, t, f, a);
+        case 14: return quotient_hints(practice, savantor, t, f, a);
         case 10:
         case 11:
             if (practice) {

@@ -29,29 +29,22 @@ enum class Family {
 Family family_of(int function_number) {
     switch (function_number) {
         case 1:
-        case 2:
-            return Family::max_min;
-        case 3:
-            return Family::average_xy;
-        case 4:
-            return Family::average_abs;
+        case 2: return Family::max_min;
+        case 3: return Family::average_xy;
+        case 4: return Family::average_abs;
         case 5:
         case 6:
         case 12:
         case 13:
-        case 14:
-            return Family::quotient;
+        case 14: return Family::quotient;
         case 7:
         case 8:
         case 9:
         case 15:
-        case 16:
-            return Family::one_variable;
+        case 16: return Family::one_variable;
         case 10:
-        case 11:
-            return Family::product;
-        default:
-            return Family::two_variables;
+        case 11: return Family::product;
+        default: return Family::two_variables;
     }
 }
 
@@ -62,10 +55,8 @@ bool picks_variant(int function_number) {
         case 2:
         case 5:
         case 6:
-        case 12:
-            return true;
-        default:
-            return false;
+        case 12: return true;
+        default: return false;
     }
 }
 

@@ -392,48 +392,28 @@ std::vector<std::string> computation_step_texts(int function_number, const StepI
         std::swap(letters.x, letters.y);
     }
     switch (function_number) {
-        case 1:
-            return maximum_minimum(values);
-        case 2:
-            return absolute_maximum_minimum(values);
-        case 3:
-            return average(values);
-        case 4:
-            return absolute_average(values);
-        case 5:
-            return quotient(values);
-        case 6:
-            return absolute_quotient(values);
-        case 7:
-            return linear(values, letters);
-        case 8:
-            return absolute_linear(values, letters);
-        case 9:
-            return square_linear(values, letters);
-        case 10:
-            return product_linear(values);
-        case 11:
-            return absolute_product_linear(values);
-        case 12:
-            return square_quotient(values, letters);
-        case 13:
-            return cube_quotient(values, letters);
-        case 14:
-            return absolute_cube_quotient(values, letters);
-        case 15:
-            return cube_linear(values, letters);
-        case 16:
-            return absolute_cube_linear(values, letters);
-        case 17:
-            return linear_sum(values, false);
-        case 18:
-            return linear_sum(values, true);
+        case 1: return maximum_minimum(values);
+        case 2: return absolute_maximum_minimum(values);
+        case 3: return average(values);
+        case 4: return absolute_average(values);
+        case 5: return quotient(values);
+        case 6: return absolute_quotient(values);
+        case 7: return linear(values, letters);
+        case 8: return absolute_linear(values, letters);
+        case 9: return square_linear(values, letters);
+        case 10: return product_linear(values);
+        case 11: return absolute_product_linear(values);
+        case 12: return square_quotient(values, letters);
+        case 13: return cube_quotient(values, letters);
+        case 14: return absolute_cube_quotient(values, letters);
+        case 15: return cube_linear(values, letters);
+        case 16: return absolute_cube_linear(values, letters);
+        case 17: return linear_sum(values, false);
+        case 18: return linear_sum(values, true);
         case 19:
         case 20:
-        case 21:
-            return power_sum(values, function_number);
-        default:
-            return {};
+        case 21: return power_sum(values, function_number);
+        default: return {};
     }
 }
 

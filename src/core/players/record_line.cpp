@@ -17,7 +17,7 @@ bool is_control(unsigned char byte) {
 
 // A cursor over one line. Every step returns false when the line is not in the format.
 class LineReader {
-  public:
+public:
     explicit LineReader(std::string_view line) : p_(line.data()), end_(line.data() + line.size()) {}
 
     bool quoted(std::string_view& out) {
@@ -79,7 +79,7 @@ class LineReader {
         return p_ == end_;
     }
 
-  private:
+private:
     void skip_blanks() {
         while (p_ != end_ && *p_ == ' ') ++p_;
     }

@@ -23,22 +23,17 @@ namespace {
 
 std::string reason_text(int error) {
     switch (error) {
-        case EISDIR:
-            return "there is a folder of that name where the file should be";
+        case EISDIR: return "there is a folder of that name where the file should be";
         case EACCES:
-        case EPERM:
-            return "Varodex has no permission to use it";
-        case EROFS:
-            return "the disk is read-only";
+        case EPERM: return "Varodex has no permission to use it";
+        case EROFS: return "the disk is read-only";
         case ENOSPC:
 #ifdef EDQUOT
         case EDQUOT:
 #endif
             return "the disk is full";
-        case EFBIG:
-            return "the file is too large";
-        default:
-            return std::generic_category().message(error);
+        case EFBIG: return "the file is too large";
+        default: return std::generic_category().message(error);
     }
 }
 

@@ -28,7 +28,7 @@ MessageBoxRequest records_problem_box(const RecordsProblem& problem);
 
 // The operations over the records file. The file is opened only inside each operation.
 class PlayerRecords {
-  public:
+public:
     virtual ~PlayerRecords() = default;
     virtual RecordsProblem ensure_records_file() = 0;
     virtual RecordsProblem read_player_names(SharedState& state) = 0;
@@ -49,7 +49,7 @@ class PlayerRecords {
 // lines with ours. Games that could not be written stay in this object: every reader sees
 // them after the file's lines, and the next append tries to write them again.
 class RecordsFile : public PlayerRecords {
-  public:
+public:
     static constexpr const char* file_name = "amath.txt";
 
     // Whether each append waits until its line is on the disk. The game always waits, so a
@@ -71,7 +71,7 @@ class RecordsFile : public PlayerRecords {
     // The games of this run that are not in the file.
     const std::vector<GameRecord>& unsaved_games() const { return unsaved_; }
 
-  private:
+private:
     std::filesystem::path path_;
     DiskSync disk_sync_;
     std::vector<GameRecord> unsaved_;

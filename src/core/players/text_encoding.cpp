@@ -40,10 +40,8 @@ char32_t decode(std::string_view text, std::size_t i, std::size_t length) {
         return static_cast<char32_t>(static_cast<unsigned char>(text[k]));
     };
     switch (length) {
-        case 1:
-            return byte(i);
-        case 2:
-            return ((byte(i) & 0x1F) << 6) | (byte(i + 1) & 0x3F);
+        case 1: return byte(i);
+        case 2: return ((byte(i) & 0x1F) << 6) | (byte(i + 1) & 0x3F);
         case 3:
             return ((byte(i) & 0x0F) << 12) | ((byte(i + 1) & 0x3F) << 6) | (byte(i + 2) & 0x3F);
         default:

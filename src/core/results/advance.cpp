@@ -29,12 +29,9 @@ std::string detail_text(int game_code, bool game_being_left) {
 
 std::string way_text(int way_to_play) {
     switch (way_to_play) {
-        case calculate_value_way:
-            return "Calculate Value";
-        case choose_formula_way:
-            return "Choose Formula ";
-        default:
-            return "Figure Formula and Calculate ";
+        case calculate_value_way: return "Calculate Value";
+        case choose_formula_way: return "Choose Formula ";
+        default: return "Figure Formula and Calculate ";
     }
 }
 
@@ -47,16 +44,14 @@ std::optional<NextGame> recommended_next_game(int game_code, int way_to_play) {
             // Choose Formula exists only from Algebra Game level 2 upwards.
             if (game_code >= 203) return NextGame{game_code, choose_formula_way};
             return NextGame{game_code, figure_formula_way};
-        case choose_formula_way:
-            return NextGame{game_code, figure_formula_way};
+        case choose_formula_way: return NextGame{game_code, figure_formula_way};
         case figure_formula_way:
             if (game_code == first_practice_code) return NextGame{102, calculate_value_way};
             if (is_practice(game_code)) return NextGame{game_code + 100, calculate_value_way};
             if (game_code == savantor_code) return std::nullopt;
             if (game_code == 221) return NextGame{savantor_code, calculate_value_way};
             return NextGame{game_code - 99, calculate_value_way};
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
     }
 }
 

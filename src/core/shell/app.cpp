@@ -14,7 +14,9 @@ App::App(AppPorts ports, AppViews* views) : ports_(std::move(ports)), views_(vie
 
 App::~App() = default;
 
-void App::start() { show_window(WindowKind::startup); }
+void App::start() {
+    show_window(WindowKind::startup);
+}
 
 void App::show_window(WindowKind kind) {
     if (ended_) return;
@@ -39,12 +41,14 @@ void App::show_window(WindowKind kind) {
                 state_, SummaryPorts{ports_.records, ports_.sounds, ports_.dialogs, *this});
             break;
         case WindowKind::help:
-            help_ = std::make_shared<HelpViewer>(state_, ports_.help_text(state_.help_topic),
-                                                 ports_.sounds, ports_.printer, ports_.dialogs,
-                                                 *this);
+            help_ =
+                std::make_shared<HelpViewer>(state_, ports_.help_text(state_.help_topic),
+                                             ports_.sounds, ports_.printer, ports_.dialogs, *this);
             break;
         case WindowKind::about: about_ = std::make_shared<AboutBox>(*this); break;
-        case WindowKind::goodbye: goodbye_ = std::make_shared<GoodbyePresenter>(state_, *this); break;
+        case WindowKind::goodbye:
+            goodbye_ = std::make_shared<GoodbyePresenter>(state_, *this);
+            break;
     }
     // The start-up screen's opening may already have ended the program (large fonts, No):
     // then no window is put on the screen.
@@ -98,6 +102,8 @@ void App::end_program() {
     if (views_) views_->program_ended();
 }
 
-void App::release_closed() { closed_.clear(); }
+void App::release_closed() {
+    closed_.clear();
+}
 
 }  // namespace varodex

@@ -17,7 +17,7 @@ struct GoodbyeScreen {
 };
 
 class GoodbyePresenter {
-  public:
+public:
     GoodbyePresenter(const SharedState& state, WindowHost& windows);
 
     const GoodbyeScreen& screen() const { return screen_; }
@@ -28,7 +28,7 @@ class GoodbyePresenter {
 
     bool program_ended() const { return ended_; }
 
-  private:
+private:
     void end();
 
     WindowHost& windows_;

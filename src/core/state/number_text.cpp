@@ -4,7 +4,9 @@
 
 namespace varodex {
 
-std::string plain_number_text(long long value) { return std::to_string(value); }
+std::string plain_number_text(long long value) {
+    return std::to_string(value);
+}
 
 std::string signed_blank_number_text(long long value) {
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);

@@ -83,6 +83,8 @@ std::string level_label_text(int game_code);
 // The player's name up to its first blank.
 std::string first_name_of(const std::string& player_name);
 
-inline bool is_practice_code(int game_code) { return game_code < 200; }
+inline bool is_practice_code(int game_code) {
+    return game_code < 200;
+}
 
 }  // namespace varodex
