@@ -327,6 +327,69 @@ TEST_P(CombatWays, AQuickStealTakesTheWrongPictureDown) {
     EXPECT_TRUE(c.correct_step_label[0].visible);
 }
 
+struct QuickStealCase {
+    int way;
+    double buzz_after;  // seconds after P's wrong answer, while P's wrong picture is up
+};
+
+void PrintTo(const QuickStealCase& c, std::ostream* os) {
+    *os << way_name(c.way) << " at " << c.buzz_after << " s";
+}
+
+class QuickSteal : public Combat, public ::testing::WithParamInterface<QuickStealCase> {};
+
+INSTANTIATE_TEST_SUITE_P(WaysAndMoments, QuickSteal,
+                         ::testing::Values(QuickStealCase{calculate_value_way, 0.5},
+                                           QuickStealCase{calculate_value_way, 1.9},
+                                           QuickStealCase{choose_formula_way, 0.5},
+                                           QuickStealCase{choose_formula_way, 1.9},
+                                           QuickStealCase{figure_formula_way, 0.5},
+                                           QuickStealCase{figure_formula_way, 1.9}),
+                         [](const auto& info) {
+                             return std::string(way_name(info.param.way)) + "At" +
+                                    std::to_string(static_cast<int>(info.param.buzz_after * 10)) +
+                                    "Tenths";
+                         });
+
+// The picture of P's wrong answer goes while Q answers, but the working and the right answer
+// wait until Q has answered too.
+TEST_P(QuickSteal, TheAnswerStaysHiddenUntilTheThiefHasAnswered) {
+    const QuickStealCase& k = GetParam();
+    for (const bool thief_right : {true, false}) {
+        SCOPED_TRACE(thief_right ? "right steal" : "wrong steal");
+        start(k.way);
+        const auto& c = controls();
+        buzz('p', false);
+        run_for(k.buzz_after);
+        ASSERT_TRUE(c.incorrect_image.visible);
+        screen->combat_key_press('q');
+        ASSERT_TRUE(game().q_buzzed);
+        run_for(3.0 - k.buzz_after);  // past the wrong picture's two seconds
+        EXPECT_FALSE(c.incorrect_image.visible);
+        EXPECT_FALSE(c.correct_step_label[0].visible);
+        EXPECT_FALSE(c.puzzle_square_yellow_combat.visible);
+        EXPECT_FALSE(c.start_label.visible);
+        EXPECT_TRUE(answers_open());
+        if (choose_formula()) {
+            // The five formulas are all still offered to the thief.
+            int offered = 0;
+            for (int i = 0; i < choice_count; ++i) {
+                offered += c.function_choice_label[i].visible &&
+                           c.function_choice_command[i].visible &&
+                           c.function_choice_command[i].enabled;
+            }
+            EXPECT_EQ(offered, choice_count);
+        }
+
+        answer(thief_right);
+        expect_scores(-1, thief_right ? 1 : -1);
+        EXPECT_FALSE(c.correct_step_label[0].visible);
+        run_for(thief_right ? 1.2 : 2.2);
+        EXPECT_TRUE(c.correct_step_label[0].visible);
+        if (!thief_right) expect_answer_revealed();
+    }
+}
+
 TEST_F(Combat, AStealThatWinsLeavesTheEndScreenClean) {
     start();
     for (int n = 0; n < 4; ++n) {

@@ -282,6 +282,8 @@ void GameScreen::wrong_answer_score() {
     }
     game_.answered_wrong = true;
     sound_.play_error_sound();
+    // A Combat steal answered while the first wrong picture is up gets its own two seconds.
+    game_.feedback_ticks = 0;
     controls_.incorrect_image.visible = true;
 }
 

@@ -183,8 +183,9 @@ void GameScreen::feedback_timer_tick() {
         if (++game_.feedback_ticks > 20) {
             c.incorrect_image.visible = false;
             game_.feedback_ticks = 0;
-            // In Combat the other player may still steal after the first wrong answer.
-            if (!state_.combat_game || game_.buzz_count > 1) {
+            // In Combat the working waits until both players have tried: the other player
+            // may still steal, and may already be buzzed in while this picture was up.
+            if (!state_.combat_game || (game_.buzz_count > 1 && !answering_player())) {
                 if (state_.way_to_play == choose_formula_way) show_right_choice();
                 if (state_.combat_game && state_.way_to_play == figure_formula_way) {
                     c.formula_label.visible = false;
