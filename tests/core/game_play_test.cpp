@@ -42,8 +42,8 @@ TEST_P(ProblemScore, CountsTheScoreShownBeforeTheAnswer) {
     EXPECT_EQ(game().total_score, c.points);
     EXPECT_EQ(controls().total_game_score_label.caption,
               "Total Score " + std::string(c.points < 0 ? "" : " ") + std::to_string(c.points));
-    // Only a right answer brings the total up in the strip.
-    EXPECT_EQ(controls().total_game_score_label.visible, c.right);
+    // The total shows after every ended problem, right or wrong.
+    EXPECT_TRUE(controls().total_game_score_label.visible);
     EXPECT_EQ(controls().start_label.caption, "Next Problem");
 }
 
@@ -272,6 +272,7 @@ TEST_F(Play, TenWrongAnswersEndAtMinus200WithShowScores) {
     const auto& c = controls();
     EXPECT_EQ(c.Problem_number_label.caption, "Problem  10 of 10");
     EXPECT_EQ(c.total_game_score_label.caption, "Total Score -200");
+    EXPECT_TRUE(c.total_game_score_label.visible);
     EXPECT_EQ(c.average_score_label.caption, "Average Score-20");
     EXPECT_EQ(c.start_label.caption, "show scores");
     EXPECT_EQ(c.instruction_label.caption,
@@ -350,7 +351,7 @@ TEST_F(Play, TimeTrialProblemStartedFiveSecondsBeforeTheLimitRunsToItsEnd) {
     EXPECT_EQ(controls().Problem_number_label.caption, "Time Left 5");
     screen->answer_square_click(right_square());
     tick();
-    EXPECT_EQ(game().time_used, 55);
+    EXPECT_NEAR(game().time_used, 55.1, 1e-6);  // answered at 55 s, ended by the next tick
     EXPECT_EQ(controls().start_label.caption, "Next Problem");
 
     screen->new_problem();
@@ -372,6 +373,33 @@ TEST_F(Play, TimeTrialProblemStartedFiveSecondsBeforeTheLimitRunsToItsEnd) {
 
     screen->new_problem();
     EXPECT_EQ(controls().Problem_number_label.caption, "Time Left 0");
+}
+
+TEST_F(Play, ATimeTrialOfAnswersUnderASecondStillEnds) {
+    set_game_kind(state, time_trial_kind);
+    open();
+    ASSERT_EQ(state.time_trial_limit, 60);
+    // Each problem takes 0.6 s: answered after 0.5 s, ended by the next tick.
+    int problems = 0;
+    while (controls().start_label.caption != "show scores" && problems < 200) {
+        play_problem(true, 0.5);
+        ++problems;
+        if (problems == 50) {
+            EXPECT_NEAR(game().time_used, 30.0, 1e-6);
+            // The figure shown stays whole seconds.
+            screen->new_problem();
+            tick();
+            EXPECT_EQ(controls().Problem_number_label.caption, "Time Left 30");
+            screen->answer_square_click(right_square());
+            tick();
+            ++problems;
+        }
+    }
+    EXPECT_GE(problems, 100);
+    EXPECT_LE(problems, 101);
+    EXPECT_GE(game().time_used, 60.0 - 1e-6);
+    EXPECT_EQ(controls().start_label.caption, "show scores");
+    EXPECT_EQ(records.appended.size(), 1u);
 }
 
 TEST_F(Play, HintsComeJustAfterEachMultipleOfTheDelay) {

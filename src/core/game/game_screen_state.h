@@ -11,7 +11,7 @@ struct GameScreenState {
     // The game.
     int problem_number = 0;
     int total_score = 0;
-    int time_used = 0;  // Time Trial: whole seconds of the ended problems
+    double time_used = 0;  // Time Trial: seconds of the ended problems, fractions kept
     int board_ticks = 0;
 
     // The running problem.

@@ -14,8 +14,11 @@ namespace varodex {
 
 namespace {
 
-int floor_seconds(double seconds) {
-    return static_cast<int>(std::floor(seconds));
+// Whole seconds still to go, counted up as a countdown shows them: 4.2 seconds show as 5, so
+// the count reaches 0 just as the time is spent. Whole milliseconds keep sums of fractions
+// from showing a second too many.
+int seconds_left(double seconds) {
+    return static_cast<int>(std::ceil(std::round(seconds * 1000) / 1000));
 }
 
 int floor_div(int numerator, int divisor) {
@@ -55,7 +58,7 @@ void GameScreen::game_timer_tick() {
     }
     c.form_pointer = Pointer::normal;
     if (state_.time_trial_game) {
-        const int left = state_.time_trial_limit - game_.time_used - floor_seconds(t);
+        const int left = seconds_left(state_.time_trial_limit - game_.time_used - t);
         c.Problem_number_label.caption =
             left > 0 ? "Time Left" + signed_blank_number_text(left) : "Time Left 0";
         c.Problem_number_label.visible = true;
@@ -92,15 +95,18 @@ void GameScreen::show_hints(double t) {
 void GameScreen::end_problem() {
     GameScreenControls& c = controls_;
     game_.problem_ready = false;
-    game_.time_used += floor_seconds(seconds_since_start());
+    // The real time, fraction and all: quick answers still use up a Time Trial.
+    game_.time_used += seconds_since_start();
     game_.total_score += points_of(c.score_label.caption);
     // Squares left on the screen take no more answers.
     for (int i = first_answer_square; i <= last_answer_square; ++i) {
         c.puzzle_square[i].pointer = Pointer::no_drop;
     }
     if (!state_.combat_game) {
+        // Shown whatever the answer: a child with no right answer yet still sees the total.
         c.total_game_score_label.caption =
             "Total Score " + signed_blank_number_text(game_.total_score);
+        c.total_game_score_label.visible = true;
     }
     if (state_.game_kind == ten_problem_kind) {
         c.average_score_label.caption =
