@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 #include "game/catalogue.h"
@@ -155,20 +156,27 @@ TEST(GeneratorProperties, HoldForEveryGameAndWayToPlay) {
     int problems = 0;
     for (int code : codes) {
         for (int way : {calculate_value_way, choose_formula_way, figure_formula_way}) {
-            if (way == choose_formula_way && code < 203) continue;
             SharedState state;
             state.game_code = code;
             state.way_to_play = way;
+            std::set<int> offered;
             for (int i = 0; i < 40; ++i) {
                 state.combat_game = i % 4 == 3;
                 const Problem p = generate_problem(state, random);
                 check_problem(p, state);
+                offered.insert(p.choice_codes.begin(), p.choice_codes.end());
                 ++problems;
                 if (::testing::Test::HasFatalFailure()) return;
             }
+            // Choose Formula outside the Algebra Game (codes below 203, only ever restored from
+            // a record) has too few formulas of its own: it offers all 33.
+            if (way == choose_formula_way && code < 203) {
+                EXPECT_GT(offered.size(), 20u) << "game " << code;
+                EXPECT_LE(*offered.rbegin(), 33) << "game " << code;
+            }
         }
     }
-    EXPECT_EQ(problems, 40 * (43 * 2 + 20));
+    EXPECT_EQ(problems, 40 * 43 * 3);
 }
 
 }  // namespace
