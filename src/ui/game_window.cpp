@@ -95,6 +95,7 @@ void GameWindow::render() {
         }
     }
     render_special(now, before);
+    fit_captions(now, before);
 
     const std::vector<MenuEntry>& menu = presenter_->menu_bar();
     if (!rendered_once_ || menu != shown_menu_) {
@@ -136,6 +137,44 @@ void GameWindow::render_special(const GameScreenControls& now, const GameScreenC
     };
     timer(game_timer_, now.Timer1, before ? &before->Timer1 : nullptr);
     timer(feedback_timer_, now.Timer2, before ? &before->Timer2 : nullptr);
+}
+
+namespace {
+
+// The smallest size a caption steps down to.
+constexpr double smallest_points = 6;
+
+// Steps the label's font down by half points from `points` until its text fits `room`, and
+// returns the size it took.
+double step_font_down(QLabel* label, double points, QSize room) {
+    QFont font = label->font();
+    for (; points > smallest_points; points -= 0.5) {
+        font.setPointSizeF(points);
+        label->setFont(font);
+        const QSize need = label->wordWrap()
+                               ? QSize(room.width(), label->heightForWidth(room.width()))
+                               : label->sizeHint();
+        if (need.width() <= room.width() && need.height() <= room.height()) break;
+    }
+    return points;
+}
+
+}  // namespace
+
+void GameWindow::fit_captions(const GameScreenControls& now, const GameScreenControls* before) {
+    const Control& start = now.start_label;
+    if (!before || before->start_label.caption != start.caption ||
+        before->start_label.font_size != start.font_size) {
+        // Inside the plate's rim, a few pixels clear of its inner line.
+        const Control& plate = now.start_background_panel;
+        const int rim = 7;
+        step_font_down(start_label_, start.font_size > 0 ? start.font_size : 24,
+                       QSize(plate.width - 2 * rim, start.height));
+    }
+    const Control& explanation = now.combat_answer_explanation;
+    if (!before || before->combat_answer_explanation.caption != explanation.caption) {
+        step_font_down(explanation_, 12, QSize(explanation.width, explanation.height));
+    }
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -81,6 +81,9 @@ private:
     void forward(const std::function<void()>& handler);
     void render();
     void render_special(const GameScreenControls& now, const GameScreenControls* before);
+    // Steps the font of the start caption and of the Combat answer explanation down until
+    // their texts fit their plate and their box.
+    void fit_captions(const GameScreenControls& now, const GameScreenControls* before);
     void menu_clicked(const std::string& name, int index);
 
     bool mouse_event(int square, QWidget* widget, QEvent* event);
@@ -98,6 +101,8 @@ private:
     std::array<QLabel*, square_count> squares_{};
     std::array<QCheckBox*, choice_count> choices_{};
     QLabel* formula_label_ = nullptr;
+    QLabel* start_label_ = nullptr;
+    QLabel* explanation_ = nullptr;
     QWidget* start_image_ = nullptr;
     QPushButton* skip_button_ = nullptr;
     std::vector<QWidget*> player_labels_;

@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QtMath>
+#include <algorithm>
 
 #include "control_view.h"
 #include "game_widgets.h"
@@ -43,6 +46,24 @@ QString picture_file(const QString& name) {
 // The widget shows one of the screen's single controls.
 GameWindow::ControlOf of(Control C::*member) {
     return [member](const C& c) -> const Control& { return c.*member; };
+}
+
+// The Figure Formula tip is written in short lines: its font steps down until the longest line
+// fits beside the scroll bar, so no line breaks in two.
+void keep_lines_whole(QPlainTextEdit* text, int box_width) {
+    const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
+    const int margins = 2 * text->frameWidth() + 2 * qCeil(text->document()->documentMargin());
+    const int room = box_width - margins - text->verticalScrollBar()->sizeHint().width() - 2;
+    QFont font = text->font();
+    for (double points = font.pointSizeF(); points > 6; points -= 0.5) {
+        font.setPointSizeF(points);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (widest <= room) break;
+    }
+    text->setFont(font);
 }
 
 QString first_visit_text(int box) {
@@ -126,9 +147,10 @@ void GameWindow::build_widgets() {
 
     build_table(client);
     build_answer_area(client);
-    build_feedback(client);
     build_combat(client);
     build_start_button(client);
+    // The pictures of right and wrong answers lie over the Combat labels and the Skip button.
+    build_feedback(client);
     build_chalk_board(client);
     build_status_strip(client);
     build_first_visit_boxes(client);
@@ -222,10 +244,10 @@ void GameWindow::build_answer_area(QWidget* client) {
             sans_serif(9.75), top_left, false, true)
             ->setObjectName(indexed("correct_step_label", k));
     }
-    QLabel* explanation = add_label(client, of(&C::combat_answer_explanation), arial(12, false),
-                                    top_left, false, false);
-    explanation->setObjectName(QStringLiteral("combat_answer_explanation"));
-    explanation->setWordWrap(true);
+    explanation_ = add_label(client, of(&C::combat_answer_explanation), arial(12, false), top_left,
+                             false, false);
+    explanation_->setObjectName(QStringLiteral("combat_answer_explanation"));
+    explanation_->setWordWrap(true);
     QLabel* wrong =
         add_label(client, of(&C::wrong_answer_label), sans_serif(18), top_left, true, false);
     wrong->setObjectName(QStringLiteral("wrong_answer_label"));
@@ -275,8 +297,8 @@ void GameWindow::build_start_button(QWidget* client) {
     start_image_ = image;
     // The pressed shade covers the face of the button picture.
     bind(filled_shape(client, QStringLiteral("start_dark")), of(&C::start_dark));
-    add_label(client, of(&C::start_label), arial(24), top_centre, false, false)
-        ->setObjectName(QStringLiteral("start_label"));
+    start_label_ = add_label(client, of(&C::start_label), arial(24), top_centre, false, false);
+    start_label_->setObjectName(QStringLiteral("start_label"));
 
     skip_button_ = new QPushButton(client);
     skip_button_->setObjectName(QStringLiteral("skip_problem_command"));
@@ -347,9 +369,7 @@ void GameWindow::build_status_strip(QWidget* client) {
 }
 
 void GameWindow::build_first_visit_boxes(QWidget* client) {
-    // Their places come from the presenter; their sizes fit their texts.
-    // Boxes 1 and 2 reach down to the status strip, over the whole of the Skip button.
-    const std::array<QSize, 3> sizes = {QSize(560, 92), QSize(586, 178), QSize(608, 268)};
+    // Their places and sizes come from the presenter. A text longer than its box scrolls.
     for (int box = 0; box < 3; ++box) {
         auto* text = new QPlainTextEdit(client);
         text->setObjectName(indexed("initial_instructions_textbox", box));
@@ -357,9 +377,11 @@ void GameWindow::build_first_visit_boxes(QWidget* client) {
         text->setFocusPolicy(Qt::ClickFocus);
         text->setFont(sans_serif(12, false));
         text->setPlainText(first_visit_text(box));
-        text->resize(sizes[box]);
-        text->setVerticalScrollBarPolicy(box == 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        text->setVerticalScrollBarPolicy(box == 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
         text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (box == 1) {
+            keep_lines_whole(text, presenter_->controls().initial_instructions_textbox[1].width);
+        }
         bind(text,
              [box](const C& c) -> const Control& { return c.initial_instructions_textbox[box]; });
     }

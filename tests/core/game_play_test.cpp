@@ -429,6 +429,30 @@ TEST_F(Play, HintsComeJustAfterEachMultipleOfTheDelay) {
     EXPECT_EQ(controls().score_label.caption, "Score  100");
 }
 
+// The first Figure Formula problem's tip lies over the hint line: a hint under it could not be
+// read, so the hint delay waits while the tip is up, and the bonus is kept.
+TEST_F(Play, AHintWaitsWhileTheFirstVisitTipCoversItsLine) {
+    state.way_to_play = figure_formula_way;
+    state.hint_delay = 5;
+    next.hint_text = {"first", "second", "third", "fourth"};
+    for (const bool tip : {false, true}) {
+        SCOPED_TRACE(tip ? "tip up" : "no tip");
+        next.show_figure_formula_tip = tip;
+        open();
+        screen->new_problem();
+        sounds.clear();
+        run_for(30);
+        const auto& c = controls();
+        ASSERT_EQ(c.initial_instructions_textbox[1].visible, tip);
+        EXPECT_EQ(c.formula_label.visible, !tip);
+        EXPECT_EQ(sounds.beeps, tip ? 0 : 4);
+        EXPECT_EQ(c.time_bonus.caption, tip ? "Time Bonus  14" : "Time Bonus  0");
+        screen->answer_square_click(right_square());
+        tick();
+        EXPECT_EQ(game().total_score, tip ? 114 : 100);
+    }
+}
+
 TEST_F(Play, CalculateValueAndNoHintNeverShowAHint) {
     const std::pair<int, int> ways_and_delays[] = {{calculate_value_way, 5},
                                                    {figure_formula_way, no_hint_delay}};

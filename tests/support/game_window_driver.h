@@ -86,6 +86,14 @@ protected:
         QWidget* widget = child(name);
         return widget != nullptr && widget->isVisible();
     }
+    // The start button's caption lies on its plate, inside the plate's rim (3 px wide).
+    bool start_caption_on_the_plate() {
+        auto* label = child<QLabel>(QStringLiteral("start_label"));
+        const QRect plate = child(QStringLiteral("start_background_panel"))->geometry();
+        const int width = label->fontMetrics().horizontalAdvance(label->text());
+        const int left = label->x() + (label->width() - width) / 2;
+        return left >= plate.left() + 4 && left + width <= plate.right() - 3;
+    }
 
     // Both timers tick once after the clock has moved on.
     void tick(double seconds = 0.1) {

@@ -2,6 +2,7 @@
 // marks the player who buzzed in, the other's labels turn grey, and a game ends on the board.
 #include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 
 #include "support/game_window_driver.h"
@@ -34,6 +35,18 @@ class CombatWindowTest : public QObject, testing::GameWindowDriver {
     }
 
     void press(char key) { QTest::keyClick(window.data(), key); }
+
+    // True when the widget lies in front of the other one (both on the window's client).
+    bool in_front_of(const QString& front, const QString& behind) {
+        QWidget* a = child(front);
+        QWidget* b = child(behind);
+        if (a == nullptr || b == nullptr || a->parentWidget() != b->parentWidget()) return false;
+        const QObjectList& stack = a->parentWidget()->children();
+        return stack.indexOf(a) > stack.indexOf(b);
+    }
+    bool overlap(const QString& one, const QString& other) {
+        return child(one)->geometry().intersects(child(other)->geometry());
+    }
 
 private slots:
     void init() {
@@ -128,6 +141,53 @@ private slots:
         testing::save_shot(*window, QStringLiteral("combat_choose_formula_steal.png"));
     }
 
+    void the_answer_pictures_lie_over_the_labels_and_the_skip_button() {
+        open(7);
+        start_problem();
+        press('p');
+        click(square(answer_square(false)));
+        QVERIFY(shown(QStringLiteral("incorrect_image")));
+        QVERIFY(shown(QStringLiteral("q_combat_instructions_label")));
+        QVERIFY(in_front_of(QStringLiteral("incorrect_image"),
+                            QStringLiteral("q_combat_instructions_label")));
+        QVERIFY(
+            in_front_of(QStringLiteral("incorrect_image"), QStringLiteral("skip_problem_command")));
+        testing::save_shot(*window, QStringLiteral("combat_wrong_picture.png"));
+
+        press('q');
+        click(square(answer_square(true)));
+        QVERIFY(shown(QStringLiteral("correct_image")));
+        for (const char* below : {"q_combat_instructions_label", "p_combat_instructions_label",
+                                  "skip_problem_command"}) {
+            // Only worth asking where they meet.
+            QVERIFY(overlap(QStringLiteral("correct_image"), QLatin1String(below)));
+            QVERIFY2(in_front_of(QStringLiteral("correct_image"), QLatin1String(below)), below);
+        }
+        testing::save_shot(*window, QStringLiteral("combat_right_picture.png"));
+    }
+
+    void the_answer_explanation_fits_its_box() {
+        state.way_to_play = choose_formula_way;
+        open(7);
+        start_problem();
+        press('P');
+        run_for(7.5);
+        press('Q');
+        run_for(7.5);
+        auto* explanation = child<QLabel>(QStringLiteral("combat_answer_explanation"));
+        QVERIFY(explanation->isVisible());
+        QVERIFY(explanation->text().endsWith(QStringLiteral("next problem button.")));
+        QVERIFY2(explanation->heightForWidth(explanation->width()) <= explanation->height(),
+                 qPrintable(QStringLiteral("needs %1 px of %2")
+                                .arg(explanation->heightForWidth(explanation->width()))
+                                .arg(explanation->height())));
+        QVERIFY(explanation->font().pointSizeF() >= 8);
+        // Its box ends above the first line of the working.
+        QVERIFY(explanation->geometry().bottom() <=
+                child(QStringLiteral("correct_step_label_0"))->y());
+        testing::save_shot(*window, QStringLiteral("combat_answer_explanation.png"));
+    }
+
     void both_players_too_slow_shows_the_answer() {
         open(7);
         start_problem();
@@ -165,6 +225,7 @@ private slots:
         QCOMPARE(text_of(QStringLiteral("advanced_well_done_label")),
                  QStringLiteral("Well Done, Player P!!! "));
         QCOMPARE(text_of(QStringLiteral("start_label")), QStringLiteral("Play Again"));
+        QVERIFY(start_caption_on_the_plate());
         QCOMPARE(text_of(QStringLiteral("instruction_label")),
                  QStringLiteral("Click on the Play Again button to start another game."));
         QVERIFY(shown(QStringLiteral("instruction_label")));

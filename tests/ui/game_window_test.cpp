@@ -5,7 +5,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 
 #include "game/generator.h"
 #include "game_widgets.h"
@@ -180,6 +182,13 @@ private slots:
         QVERIFY(tip->isVisible());
         QCOMPARE(tip->pos(), QPoint(41, 200));
         QVERIFY(tip->toPlainText().startsWith(QStringLiteral("You are in the \"Figure Formula")));
+        // Inside the window, clear of the Skip button, every line whole, the rest scrolls.
+        QVERIFY(window->centralWidget()->rect().contains(tip->geometry()));
+        QVERIFY(
+            !tip->geometry().intersects(child(QStringLiteral("skip_problem_command"))->geometry()));
+        QCOMPARE(tip->document()->lineCount(), tip->document()->blockCount());
+        QVERIFY(tip->verticalScrollBar()->isVisible());
+        QVERIFY(tip->verticalScrollBar()->maximum() > 0);
         testing::save_shot(*window, QStringLiteral("game_figure_formula_tip.png"));
     }
 
@@ -230,6 +239,7 @@ private slots:
         QVERIFY(square(right)->isVisible() && square(wrong)->isVisible());
         QCOMPARE(text_of(QStringLiteral("score_label")), QStringLiteral("Score -20"));
         QCOMPARE(text_of(QStringLiteral("start_label")), QStringLiteral("Next Problem"));
+        QVERIFY(start_caption_on_the_plate());
         QVERIFY(sounds.count(SoundEffect::error) == 1);
         testing::save_shot(*window, QStringLiteral("game_wrong_answer.png"));
 
@@ -261,6 +271,7 @@ private slots:
         QCOMPARE(text_of(QStringLiteral("advanced_well_done_label")),
                  QStringLiteral("Well Done, Maya!!!"));
         QCOMPARE(text_of(QStringLiteral("start_label")), QStringLiteral("show scores"));
+        QVERIFY(start_caption_on_the_plate());
         QCOMPARE(records.appended.size(), std::size_t{1});
         QCOMPARE(text_of(QStringLiteral("total_game_score_label")),
                  qs("Total Score " + signed_blank_number_text(records.appended[0].score)));

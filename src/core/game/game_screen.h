@@ -99,7 +99,8 @@ private:
     void wrong_answer_score();
 
     // Timers.
-    void show_hints(double t);
+    bool hint_line_covered() const;
+    void show_hints(double t);  // t: seconds the hint delay has run
     void end_problem();
     void end_game();
     void update_time_bonus(double t);

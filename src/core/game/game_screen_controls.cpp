@@ -168,8 +168,14 @@ GameScreenControls designed_game_screen_controls() {
     design_chalk_board(c);
     for (Control& step : c.correct_step_label) step = hidden(label("", place(0, 0), red));
     design_combat(c);
-    // Their texts are stored with the help texts; the view loads them.
-    for (Control& box : c.initial_instructions_textbox) box = hidden(label("", place(0, 0), black));
+    // Their texts are stored with the help texts; the view loads them. The Figure Formula tip
+    // stops short of the Skip button and inside the window; its text scrolls.
+    const std::array<std::array<int, 2>, 3> first_visit_sizes = {
+        {{560, 92}, {578, 145}, {608, 268}}};
+    for (std::size_t i = 0; i < c.initial_instructions_textbox.size(); ++i) {
+        c.initial_instructions_textbox[i] =
+            hidden(label("", place(0, 0, first_visit_sizes[i][0], first_visit_sizes[i][1]), black));
+    }
     c.hand_icon_image = hidden(place(103, 296, 32, 32));
     c.always_black_background = hidden(place(8, 295, 45, 45));
     return c;

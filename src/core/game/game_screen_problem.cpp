@@ -220,6 +220,7 @@ void GameScreen::finish_problem_start() {
     GameScreenControls& c = controls_;
     // The time bonus and the hints count from the moment the problem is complete.
     game_.problem_start_time = ports_.clock.now_seconds();
+    game_.hint_clock_start = game_.problem_start_time;
     c.chalk_board.visible = false;
     c.instruction_label.caption = state_.way_to_play == choose_formula_way
                                       ? click_checkboxes_text

@@ -22,6 +22,7 @@ struct GameScreenState {
     double problem_start_time = 0;  // monotonic seconds
     int time_bonus_points = 0;
     int hint_stage = 0;
+    double hint_clock_start = 0;  // the hint delay counts from here; it waits while covered
     int feedback_ticks = 0;
 
     // Combat.

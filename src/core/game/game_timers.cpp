@@ -38,7 +38,13 @@ void GameScreen::game_timer_tick() {
     if (!game_.problem_ready) return;
     const double t = seconds_since_start();
 
-    if (!start_button_showing() && !c.correct_image.visible) show_hints(t);
+    if (!start_button_showing() && !c.correct_image.visible) {
+        // A hint nobody can see must not cost the bonus: while a first-visit box lies over the
+        // hint line, the hint delay waits.
+        const double now = ports_.clock.now_seconds();
+        if (hint_line_covered()) game_.hint_clock_start = now;
+        show_hints(now - game_.hint_clock_start);
+    }
     if (state_.way_to_play != choose_formula_way) {
         c.equal_sign_label.visible = true;
         c.Q_label.visible = true;
@@ -69,6 +75,17 @@ void GameScreen::game_timer_tick() {
         return;
     }
     if (!state_.combat_game && !game_.answered_wrong) update_time_bonus(t);
+}
+
+bool GameScreen::hint_line_covered() const {
+    const Control& line = controls_.formula_label;
+    for (const Control& box : controls_.initial_instructions_textbox) {
+        if (!box.visible) continue;
+        const bool across = box.left < line.left + line.width && line.left < box.left + box.width;
+        const bool down = box.top < line.top + line.height && line.top < box.top + box.height;
+        if (across && down) return true;
+    }
+    return false;
 }
 
 void GameScreen::show_hints(double t) {
