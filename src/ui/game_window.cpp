@@ -144,9 +144,8 @@ namespace {
 // The smallest size a caption steps down to.
 constexpr double smallest_points = 6;
 
-// Steps the label's font down by half points from `points` until its text fits `room`, and
-// returns the size it took.
-double step_font_down(QLabel* label, double points, QSize room) {
+// Steps the label's font down by half points from `points` until its text fits `room`.
+void step_font_down(QLabel* label, double points, QSize room) {
     QFont font = label->font();
     for (; points > smallest_points; points -= 0.5) {
         font.setPointSizeF(points);
@@ -156,7 +155,6 @@ double step_font_down(QLabel* label, double points, QSize room) {
                                : label->sizeHint();
         if (need.width() <= room.width() && need.height() <= room.height()) break;
     }
-    return points;
 }
 
 }  // namespace

@@ -59,8 +59,9 @@ void keep_lines_whole(QPlainTextEdit* text, int box_width) {
         font.setPointSizeF(points);
         const QFontMetrics metrics(font);
         int widest = 0;
-        for (const QString& line : lines)
+        for (const QString& line : lines) {
             widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
         if (widest <= room) break;
     }
     text->setFont(font);
@@ -369,7 +370,7 @@ void GameWindow::build_status_strip(QWidget* client) {
 }
 
 void GameWindow::build_first_visit_boxes(QWidget* client) {
-    // Their places and sizes come from the presenter. A text longer than its box scrolls.
+    // Their places and sizes come from the presenter.
     for (int box = 0; box < 3; ++box) {
         auto* text = new QPlainTextEdit(client);
         text->setObjectName(indexed("initial_instructions_textbox", box));
@@ -377,7 +378,11 @@ void GameWindow::build_first_visit_boxes(QWidget* client) {
         text->setFocusPolicy(Qt::ClickFocus);
         text->setFont(sans_serif(12, false));
         text->setPlainText(first_visit_text(box));
-        text->setVerticalScrollBarPolicy(box == 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+        // The welcome text always scrolls; the Figure Formula tip where it runs past its box;
+        // the function-one tip fits.
+        const std::array<Qt::ScrollBarPolicy, 3> scrolling = {
+            Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded, Qt::ScrollBarAlwaysOn};
+        text->setVerticalScrollBarPolicy(scrolling[box]);
         text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         if (box == 1) {
             keep_lines_whole(text, presenter_->controls().initial_instructions_textbox[1].width);
