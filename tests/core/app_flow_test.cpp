@@ -201,6 +201,59 @@ TEST_F(AppFlow, ReturningPlayerPicksHerNameAndGetsHerLastGameBack) {
     EXPECT_EQ(fs::file_size(records_path()), lines.size());  // nothing written
 }
 
+// A folder where the file should be: one box at start-up, then one box for each game.
+TEST_F(AppFlow, AFolderInPlaceOfTheRecordsFileGivesOneBoxPerEvent) {
+    fs::create_directory(records_path());
+    start_and_wait_for_sign_in();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text,
+              "Varodex cannot use the player records file amath.txt.  There is a folder of that "
+              "name where the file should be.  Players from earlier games are not listed, and "
+              "your games count only until you quit Varodex.");
+
+    app->sign_in()->player_name_textbox_change("Jo Smith");
+    app->sign_in()->ok_button_click();
+    app->release_closed();
+    for (int game = 0; game < 2; ++game) {
+        dialogs.shown.clear();
+        play_ten_problem_game();
+        ASSERT_TRUE(app->is_open(WindowKind::summary));
+        ASSERT_EQ(dialogs.shown.size(), 1u) << "game " << game;
+        EXPECT_EQ(dialogs.shown[0].text,
+                  "Your game could not be saved in the player records file amath.txt.  There is "
+                  "a folder of that name where the file should be.  Your score still counts "
+                  "until you quit Varodex.");
+        // The games of this run still make the summary's history.
+        EXPECT_EQ(records->unsaved_games().size(), static_cast<std::size_t>(game + 1));
+        app->summary()->play_again_click();
+        app->release_closed();
+    }
+}
+
+// Once the goodbye screen is up, sign-in is gone: a double click on a name opens nothing.
+TEST_F(AppFlow, QuitAtSignInClosesSignIn) {
+    std::ofstream(records_path(), std::ios::binary)
+        << "\"Ann Lee\",\"12-01-2026\",101,#FALSE#,1100,30,0\r\n";
+    start_and_wait_for_sign_in();
+    const std::shared_ptr<SignIn> sign_in = app->sign_in();
+    sign_in->player_name_list_click(0);
+    dialogs.answers.push_back(DialogButton::yes);
+    sign_in->exit_command_click();
+    app->release_closed();
+    ASSERT_TRUE(app->is_open(WindowKind::goodbye));
+    EXPECT_FALSE(app->is_open(WindowKind::sign_in));
+
+    // The view may still hold the presenter while its window goes.
+    sign_in->player_name_list_dbl_click();
+    sign_in->player_name_list_key_press(enter_key);
+    sign_in->player_name_textbox_change("Bo");
+    sign_in->ok_button_click();
+    app->release_closed();
+    EXPECT_FALSE(app->is_open(WindowKind::game_screen));
+    EXPECT_TRUE(app->is_open(WindowKind::goodbye));
+    EXPECT_EQ(app->state().player_name, "");
+}
+
 TEST_F(AppFlow, LargeFontsNoEndsBeforeTheRecordsFileIsMade) {
     app = std::make_unique<App>(AppPorts{clock, random, sounds, dialogs, printer, *records,
                                          DisplayScale{144, 1}, [](int) { return std::string(); }});

@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +67,31 @@ std::vector<std::string> lines_of(const std::string& bytes) {
         start = end + 2;
     }
     return lines;
+}
+
+// Runs `work` in a child process (for limits and users that must not touch this one) and
+// returns the text it gives back.
+template <typename Work>
+std::string in_child_process(Work work) {
+    int channel[2];
+    if (::pipe(channel) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child < 0) return "no fork";
+    if (child == 0) {
+        ::close(channel[0]);
+        const std::string reply = work();
+        const bool sent = ::write(channel[1], reply.data(), reply.size()) >= 0;
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(channel[1]);
+    std::string reply;
+    char block[512];
+    for (ssize_t n; (n = ::read(channel[0], block, sizeof block)) > 0;) reply.append(block, n);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return reply;
 }
 
 SharedState finished_game(const std::string& name, int game_code, bool time_trial, int score,
@@ -386,8 +413,8 @@ TEST(RecordsFile, AFolderInThePlaceOfTheFileIsReportedAndTheGameStillCounts) {
 
     const RecordsProblem opened = records.ensure_records_file();
     EXPECT_EQ(opened.message,
-              "The player records file amath.txt could not be opened: there is a folder of that "
-              "name where the file should be.  Your games can only be kept until you quit "
+              "Varodex cannot save games in the player records file amath.txt.  There is a folder "
+              "of that name where the file should be.  Your games count only until you quit "
               "Varodex.");
     SharedState state;
     EXPECT_FALSE(records.read_player_names(state).ok());
@@ -396,12 +423,13 @@ TEST(RecordsFile, AFolderInThePlaceOfTheFileIsReportedAndTheGameStillCounts) {
     const RecordsProblem saved =
         records.append_game_record(finished_game("Lu", 204, false, 870, 30, 2), "12-01-2026");
     EXPECT_EQ(saved.message,
-              "Your game could not be saved in the player records file amath.txt: there is a "
+              "Your game could not be saved in the player records file amath.txt.  There is a "
               "folder of that name where the file should be.  Your score still counts until you "
               "quit Varodex.");
-    RecordsProblem read;
+    // The summary that follows reads the history: the box after the game said it all.
+    RecordsProblem read{"not read"};
     EXPECT_EQ(records.read_game_history("Lu", 204, false, 2, &read).scores, std::vector<int>{870});
-    EXPECT_FALSE(read.ok());
+    EXPECT_TRUE(read.ok()) << read.message;
     EXPECT_EQ(records_problem_box(saved).title, "Player Records");
     EXPECT_EQ(records_problem_box(saved).icon, DialogIcon::exclamation);
 
@@ -416,43 +444,65 @@ TEST(RecordsFile, AFolderInThePlaceOfTheFileIsReportedAndTheGameStillCounts) {
     EXPECT_EQ(records.read_game_history("Lu", 204, false, 2).scores, (std::vector<int>{870, 910}));
 }
 
-TEST(RecordsFile, AFullDiskIsReportedAndTheGameStillCounts) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
-    TempFolder folder;
-    fs::create_symlink("/dev/full", folder.file());
-    RecordsFile records(folder.path());
-    const RecordsProblem problem =
-        records.append_game_record(finished_game("Lu", 204, false, 870), "12-01-2026");
-    EXPECT_NE(problem.message.find("amath.txt: the disk is full."), std::string::npos)
-        << problem.message;
-    RecordsProblem read;
-    EXPECT_EQ(records.read_game_history("Lu", 204, false, 0, &read).scores, std::vector<int>{870});
-    EXPECT_NE(read.message.find("it is not a plain file"), std::string::npos) << read.message;
-}
-
-// Runs `work` in a child process (for limits and users that must not touch this one) and
-// returns the text it gives back.
-template <typename Work>
-std::string in_child_process(Work work) {
-    int channel[2];
-    if (::pipe(channel) != 0) return "no pipe";
-    const pid_t child = ::fork();
-    if (child < 0) return "no fork";
-    if (child == 0) {
-        ::close(channel[0]);
-        const std::string reply = work();
-        const bool sent = ::write(channel[1], reply.data(), reply.size()) >= 0;
-        ::_exit(sent ? 0 : 1);
+// What stands at the file's place must be a plain file (a link to one is fine: a teacher may
+// link a shared folder's file). Anything else is reported, never blocks, and loses no game.
+TEST(RecordsFile, APathThatIsNotAPlainFileNeverBlocksOrSwallowsAGame) {
+    struct Case {
+        std::string what;
+        std::function<void(const fs::path& file, const fs::path& elsewhere)> make;
+        bool plain;
+    };
+    const std::string line = "\"Ann\",\"11-01-2026\",204,#FALSE#,500,30,0\r\n";
+    const std::vector<Case> cases = {
+        {"a pipe",
+         [](const fs::path& f, const fs::path&) { ASSERT_EQ(::mkfifo(f.c_str(), 0666), 0); },
+         false},
+        {"a link to /dev/null",
+         [](const fs::path& f, const fs::path&) { fs::create_symlink("/dev/null", f); }, false},
+        {"a link to /dev/full",
+         [](const fs::path& f, const fs::path&) { fs::create_symlink("/dev/full", f); }, false},
+        {"a link to a plain file elsewhere",
+         [&](const fs::path& f, const fs::path& elsewhere) {
+             write_bytes(elsewhere, line);
+             fs::create_symlink(elsewhere, f);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        TempFolder shared;
+        c.make(folder.file(), shared.file());
+        // In a process of its own, which an alarm ends should anything block.
+        const std::string outcome = in_child_process([&] {
+            ::alarm(10);
+            RecordsFile records(folder.path());
+            SharedState state;
+            std::string reply = records.ensure_records_file().message + "|";
+            reply += records.read_player_names(state).message + "|";
+            reply += std::to_string(state.player_count) + "|";
+            reply += records.append_game_record(finished_game("Ann", 204, false, 870), "12-01-2026")
+                         .message +
+                     "|";
+            RecordsProblem read;
+            const GameHistory history = records.read_game_history("Ann", 204, false, 0, &read);
+            reply += std::to_string(history.count) + "|" + read.message;
+            return reply;
+        });
+        if (c.plain) {
+            EXPECT_EQ(outcome, "||1||2|");
+            EXPECT_EQ(read_bytes(shared.file()),
+                      line + "\"Ann\",\"12-01-2026\",204,#FALSE#,870,30,0\r\n");
+        } else {
+            EXPECT_EQ(outcome,
+                      "Varodex cannot save games in the player records file amath.txt.  It is not "
+                      "a plain file.  Your games count only until you quit Varodex.|"
+                      "The player records file amath.txt could not be read.  It is not a plain "
+                      "file.  Some players or scores may be missing.|0|"
+                      "Your game could not be saved in the player records file amath.txt.  It is "
+                      "not a plain file.  Your score still counts until you quit Varodex.|1|");
+        }
     }
-    ::close(channel[1]);
-    std::string reply;
-    char block[512];
-    for (ssize_t n; (n = ::read(channel[0], block, sizeof block)) > 0;) reply.append(block, n);
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    return reply;
 }
 
 // Appends a game of Lu's; gives back the message and the count of the history after it.
@@ -483,8 +533,9 @@ TEST(RecordsFile, AReadOnlyFileIsReportedAndTheGameStillCounts) {
     }
     // The old game from the file and the unsaved one both count.
     EXPECT_EQ(outcome,
-              "2 Your game could not be saved in the player records file amath.txt: Varodex has "
-              "no permission to use it.  Your score still counts until you quit Varodex.");
+              "2 Your game could not be saved in the player records file amath.txt.  Varodex does "
+              "not have permission to change it.  Your score still counts until you quit "
+              "Varodex.");
     EXPECT_EQ(read_bytes(folder.file()), before);
 }
 
@@ -501,8 +552,8 @@ TEST(RecordsFile, AnAppendCutShortLeavesNoPartLine) {
         return append_for_lu(folder.path());
     });
     EXPECT_EQ(outcome,
-              "2 Your game could not be saved in the player records file amath.txt: the file is "
-              "too large.  Your score still counts until you quit Varodex.");
+              "2 Your game could not be saved in the player records file amath.txt.  The file has "
+              "grown too large.  Your score still counts until you quit Varodex.");
     EXPECT_EQ(read_bytes(folder.file()), before);
 }
 
@@ -584,6 +635,193 @@ TEST(RecordsFile, AWriterKilledInTheMiddleNeverDamagesAnEarlierLine) {
             .ok());
     EXPECT_EQ(records.read_game_history("Old Timer", 222, true, 2).scores,
               (std::vector<int>{1500, 1600, 1700}));
+}
+
+// A records folder that is not there (a share that was not mounted) is told in a sentence.
+TEST(RecordsFile, AMissingFolderIsToldInASentence) {
+    TempFolder folder;
+    RecordsFile records(folder.path() / "not mounted");
+    EXPECT_EQ(records.ensure_records_file().message,
+              "Varodex cannot save games in the player records file amath.txt.  The folder it "
+              "belongs in does not exist.  Your games count only until you quit Varodex.");
+    EXPECT_EQ(
+        records.append_game_record(finished_game("Lu", 204, false, 870), "12-01-2026").message,
+        "Your game could not be saved in the player records file amath.txt.  The folder it "
+        "belongs in does not exist.  Your score still counts until you quit Varodex.");
+}
+
+// Each failure the file system gives is told in a sentence of our own.
+TEST(RecordsFile, EveryReasonIsASentence) {
+    struct Case {
+        int error;
+        bool writing;
+        std::string sentence;
+    };
+    const std::vector<Case> cases = {
+        {EACCES, true, "Varodex does not have permission to change it."},
+        {EPERM, true, "Varodex does not have permission to change it."},
+        {EACCES, false, "Varodex does not have permission to read it."},
+        {EROFS, true, "The disk it is on can only be read, not written."},
+        {ENOSPC, true, "The disk is full."},
+        {EDQUOT, true, "The disk is full."},
+        {EFBIG, true, "The file has grown too large."},
+        {EISDIR, false, "There is a folder of that name where the file should be."},
+        {not_a_plain_file, false, "It is not a plain file."},
+        {ENXIO, true, "It is not a plain file."},
+        {ENOENT, true, "The folder it belongs in does not exist."},
+        {ENOTDIR, true, "The folder it belongs in does not exist."},
+        {EIO, false, "The system reported a fault while using it (Input/output error)."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(records_reason(c.error, c.writing), c.sentence) << c.error;
+}
+
+// A name read from an older file that a new player could not type still has its games saved,
+// in the form the file already holds it, and no byte already in the file changes.
+TEST(RecordsFile, EveryNameTheReaderListsCanBeWrittenBack) {
+    struct Case {
+        std::string what;
+        std::string raw;     // as the older file holds it
+        std::string listed;  // as sign-in lists it
+    };
+    std::string long_latin_1;
+    std::string long_latin_1_utf8;
+    for (int i = 0; i < 3000; ++i) {
+        long_latin_1 += '\xE9';
+        long_latin_1_utf8 += "é";
+    }
+    const std::vector<Case> cases = {
+        {"a C1 control", "Ann\xC2\x85Lee", "Ann\xC2\x85Lee"},
+        {"201 letters", std::string(201, 'w'), std::string(201, 'w')},
+        {"4000 letters", std::string(4000, 'w'), std::string(4000, 'w')},
+        {"Windows-1252 0x81", "Ann\x81", "Ann\xC2\x81"},
+        {"Windows-1252 0x8D", "Ann\x8D", "Ann\xC2\x8D"},
+        {"Windows-1252 0x8F", "Ann\x8F", "Ann\xC2\x8F"},
+        {"Windows-1252 0x90", "Ann\x90", "Ann\xC2\x90"},
+        {"Windows-1252 0x9D", "Ann\x9D", "Ann\xC2\x9D"},
+        // Twice as long in UTF-8 as in the file: too long for a line of its own.
+        {"3000 Windows-1252 letters", long_latin_1, long_latin_1_utf8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string before = "\"" + c.raw + "\",\"11-01-2026\",204,#FALSE#,500,30,0\r\n";
+        write_bytes(folder.file(), before);
+        RecordsFile records(folder.path());
+        ASSERT_EQ(names_in(records), std::vector<std::string>{c.listed});
+        const RecordsProblem saved =
+            records.append_game_record(finished_game(c.listed, 204, false, 870), "12-01-2026");
+        EXPECT_TRUE(saved.ok()) << saved.message;
+        const std::string after = read_bytes(folder.file());
+        ASSERT_EQ(after.substr(0, before.size()), before);
+
+        RecordsFile later(folder.path());  // the next run
+        EXPECT_EQ(names_in(later), std::vector<std::string>{c.listed});
+        EXPECT_EQ(later.read_game_history(c.listed, 204, false, 0).scores,
+                  (std::vector<int>{500, 870}));
+    }
+}
+
+// A record that parses but holds a setting no menu can make: that field starts as it does on
+// a first run, the rest of the record still counts.
+TEST(RecordsFile, ImpossibleSettingsAreRestoredToTheirStartUpValues) {
+    struct Case {
+        std::string fields;  // game code, kind, score, hint delay, way
+        int game_code;
+        bool time_trial_game;
+        int hint_delay;
+        int way_to_play;
+    };
+    const std::vector<Case> cases = {
+        {"999,#TRUE#,10,45,2", 101, true, 45, 2},
+        {"0,#TRUE#,10,45,2", 101, true, 45, 2},
+        {"150,#TRUE#,10,45,2", 101, true, 45, 2},
+        {"200,#TRUE#,10,45,2", 101, true, 45, 2},
+        {"223,#TRUE#,10,45,2", 101, true, 45, 2},
+        {"-2147483648,#TRUE#,10,45,2", 101, true, 45, 2},
+        {"2147483647,#TRUE#,10,45,2", 101, true, 45, 2},
+        {"201,#TRUE#,10,45,2", 201, true, 45, 2},  // function 1 alone: a real game
+        {"121,#FALSE#,10,45,3", 121, false, 45, 0},
+        {"121,#FALSE#,10,45,-1", 121, false, 45, 0},
+        {"121,#FALSE#,10,45,-2147483648", 121, false, 45, 0},
+        {"222,#FALSE#,10,0,1", 222, false, 30, 1},
+        {"222,#FALSE#,10,7,1", 222, false, 30, 1},
+        {"222,#FALSE#,10,65,1", 222, false, 30, 1},
+        {"222,#FALSE#,10,999,1", 222, false, 30, 1},
+        {"222,#FALSE#,10,-2147483648,1", 222, false, 30, 1},
+        {"222,#FALSE#,10,1000,1", 222, false, 1000, 1},  // "No Hint"
+        {"222,#FALSE#,10,5,1", 222, false, 5, 1},
+        {"222,#FALSE#,10,60,1", 222, false, 60, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        TempFolder folder;
+        // An earlier game with other settings: the latest record decides, field by field.
+        write_bytes(folder.file(),
+                    "\"Kim\",\"11-01-2026\",215,#FALSE#,900,20,1\r\n"
+                    "\"Kim\",\"11-02-2026\"," +
+                        c.fields + "\r\n");
+        RecordsFile records(folder.path());
+        SharedState state;
+        ASSERT_TRUE(records.restore_player_settings(state, "Kim").ok());
+        EXPECT_EQ(state.game_code, c.game_code);
+        EXPECT_EQ(state.time_trial_game, c.time_trial_game);
+        EXPECT_EQ(state.game_kind, c.time_trial_game ? time_trial_kind : ten_problem_kind);
+        EXPECT_EQ(state.hint_delay, c.hint_delay);
+        EXPECT_EQ(state.way_to_play, c.way_to_play);
+        EXPECT_FALSE(state.new_player);
+        EXPECT_EQ(state.figure_formula_played, c.way_to_play == figure_formula_way);
+    }
+}
+
+// Lines may end in CR, LF or CR LF, mixed in one file; appends still end theirs in CR LF.
+TEST(RecordsFile, ReadsLinesEndedByCrLfOrCrLf) {
+    struct Case {
+        std::string what;
+        std::string bytes;
+    };
+    const std::string a = "\"Ann\",\"11-01-2026\",204,#FALSE#,500,30,0";
+    const std::string b = "\"Bo\",\"11-02-2026\",204,#FALSE#,600,30,0";
+    const std::string c = "\"Ann\",\"11-03-2026\",215,#TRUE#,700,45,2";
+    const std::vector<Case> cases = {
+        {"CR only", a + "\r" + b + "\r" + c + "\r"},
+        {"CR only, the last line without", a + "\r" + b + "\r" + c},
+        {"LF only", a + "\n" + b + "\n" + c + "\n"},
+        {"mixed", a + "\r\n" + b + "\r" + c + "\n"},
+        {"mixed, blank lines between", a + "\r\r\n\n" + b + "\n\r" + c + "\r"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TempFolder folder;
+        write_bytes(folder.file(), k.bytes);
+        RecordsFile records(folder.path());
+        EXPECT_EQ(names_in(records), (std::vector<std::string>{"Ann", "Bo"}));
+        EXPECT_EQ(records.read_game_history("Ann", 204, false, 0).scores, std::vector<int>{500});
+        SharedState ann;
+        records.restore_player_settings(ann, "Ann");
+        EXPECT_EQ(ann.game_code, 215);
+
+        ASSERT_TRUE(
+            records.append_game_record(finished_game("Bo", 204, false, 800), "12-01-2026").ok());
+        const std::string after = read_bytes(folder.file());
+        EXPECT_EQ(after.substr(0, k.bytes.size()), k.bytes);
+        EXPECT_TRUE(after.ends_with("\"Bo\",\"12-01-2026\",204,#FALSE#,800,30,0\r\n"));
+        EXPECT_EQ(records.read_game_history("Bo", 204, false, 0).scores,
+                  (std::vector<int>{600, 800}));
+    }
+
+    // A file with CR line ends larger than one read of the scanner.
+    std::string big;
+    for (int i = 0; i < 20'000; ++i)
+        big += "\"Player " + std::to_string(i % 700) + "\",\"12-01-2026\",101,#FALSE#," +
+               std::to_string(i) + ",30,0\r";
+    TempFolder folder;
+    write_bytes(folder.file(), big);
+    RecordsFile records(folder.path());
+    EXPECT_EQ(names_in(records).size(), 700u);
+    const GameHistory history = records.read_game_history("Player 3", 101, false, 0);
+    ASSERT_EQ(history.count, 29);
+    EXPECT_EQ(history.scores.back(), 19'603);
 }
 
 TEST(TextEncoding, Windows1252AndUtf8) {

@@ -41,7 +41,11 @@ protected:
             << "\"Ann\",\"12-01-2026\",203,#FALSE#,900,30,2\r\n"
                "\"Zoë Ünal\",\"12-01-2026\",101,#FALSE#,400,30,0\r\n"
                "\"Наташа\",\"12-02-2026\",110,#FALSE#,500,15,0\r\n"
-               "\"Ann\",\"12-03-2026\",215,#TRUE#,1300,45,1\r\n";
+               "\"Ann\",\"12-03-2026\",215,#TRUE#,1300,45,1\r\n"
+               "\"Nguyễn Văn An\",\"12-04-2026\",101,#FALSE#,500,30,0\r\n"
+               "\"Արամ Պետրոսյան\",\"12-04-2026\",101,#FALSE#,500,30,0\r\n"
+               "\"ǅemal Hodžić\",\"12-04-2026\",101,#FALSE#,500,30,0\r\n"
+               "\"Maria Straße\",\"12-04-2026\",101,#FALSE#,500,30,0\r\n";
         records_ = std::make_unique<RecordsFile>(folder_);
         records_->read_player_names(state_);
     }
@@ -127,6 +131,17 @@ TEST_F(SignInTest, RefusesKnownNamesInOtherCaseAndNamesTheFileCannotHold) {
         {"zoë ünal", in_use},
         {"ZOË ÜNAL", in_use},
         {"НАТАША", in_use},
+        // Every alphabet, by full case folding: letters beyond Latin-1 and basic Cyrillic,
+        // Armenian, the title-case digraph ǅ against its capital Ǆ and small ǆ, ß against SS,
+        // and a name typed with combining accents against the same name precomposed.
+        {"NGUYỄN VĂN AN", in_use},
+        {"nguyễn văn an", in_use},
+        {"ԱՐԱՄ ՊԵՏՐՈՍՅԱՆ", in_use},
+        {"արամ պետրոսյան", in_use},
+        {"ǄEMAL HODŽIĆ", in_use},
+        {"ǆemal hodžić", in_use},
+        {"MARIA STRASSE", in_use},
+        {"Zoe\u0308 U\u0308nal", in_use},
         {"Pat \"Ace\" Lee",
          "Sorry, your name cannot contain the \" mark.  Please type your name without it."},
         {"Pat\tLee", bad_character},
@@ -253,10 +268,23 @@ TEST_F(SignInTest, ExitAsksAndYesSaysGoodbye) {
     EXPECT_EQ(sounds_.count(SoundEffect::click), 1u);
 
     dialogs_.answers = {DialogButton::yes};
+    sign_in->player_name_list_click(0);
     sign_in->exit_command_click();
     EXPECT_TRUE(windows_.is_open(WindowKind::goodbye));
+    EXPECT_FALSE(windows_.is_open(WindowKind::sign_in));  // sign-in goes once goodbye is up
     EXPECT_TRUE(sign_in->query_unload());  // the goodbye screen is up: no second question
     EXPECT_EQ(dialogs_.shown.size(), 2u);
+
+    // Whatever still reaches it takes nobody to the game.
+    sign_in->player_name_list_dbl_click();
+    sign_in->player_name_list_key_press(enter_key);
+    sign_in->player_name_textbox_change("Bo");
+    sign_in->ok_button_click();
+    sign_in->exit_command_click();
+    EXPECT_FALSE(windows_.is_open(WindowKind::game_screen));
+    EXPECT_EQ(state_.player_name, "");
+    EXPECT_EQ(dialogs_.shown.size(), 2u);
+    EXPECT_EQ(sounds_.count(SoundEffect::click), 2u);
 }
 
 TEST_F(SignInTest, ClosingBeforeASignInAsks) {

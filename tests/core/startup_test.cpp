@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "players/records_file.h"
 #include "shell/large_fonts.h"
 #include "support/fakes.h"
 
@@ -191,17 +200,82 @@ TEST_F(StartupFixture, YesToLargeFontsGoesOnAsWithSmallFonts) {
     EXPECT_TRUE(windows.is_open(WindowKind::sign_in));
 }
 
-TEST_F(StartupFixture, ARecordsFileThatCannotBeMadeIsReportedAndPlayGoesOn) {
-    records.ensure_problem.message = "The records file amath.txt could not be created.";
+// A file that can be read but not written: its players are listed all the same, and one
+// box says the games cannot be kept.
+TEST_F(StartupFixture, ARecordsFileThatCannotBeWrittenIsReportedAndItsPlayersListed) {
+    records.ensure_problem.message = "The records file amath.txt cannot be written.";
     StartupPresenter startup(state, dialogs, records, windows, default_desktop);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, records.ensure_problem.message);
     EXPECT_EQ(dialogs.shown[0].buttons, DialogButtons::ok);
-    EXPECT_EQ(records.calls, std::vector<std::string>{"ensure"});
-    EXPECT_EQ(state.player_count, 0);
-    EXPECT_TRUE(state.player_names.empty());
+    EXPECT_EQ(records.calls, (std::vector<std::string>{"ensure", "read names"}));
+    EXPECT_EQ(state.player_names, records.names);
+    EXPECT_EQ(state.player_count, 2);
     for (int i = 0; i < 3; ++i) startup.timer_tick();
     EXPECT_TRUE(windows.is_open(WindowKind::sign_in));
+}
+
+// Runs `work` in a child process and returns the text it gives back, or what became of it.
+template <typename Work>
+std::string in_child_process(Work work) {
+    int channel[2];
+    if (::pipe(channel) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child < 0) return "no fork";
+    if (child == 0) {
+        ::close(channel[0]);
+        const std::string reply = work();
+        const bool sent = ::write(channel[1], reply.data(), reply.size()) >= 0;
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(channel[1]);
+    std::string reply;
+    char block[512];
+    for (ssize_t n; (n = ::read(channel[0], block, sizeof block)) > 0;) reply.append(block, n);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        reply += " [child ended with status " + std::to_string(status) + "]";
+    return reply;
+}
+
+// The teacher's file, read-only to the child who plays: the same on the real file system,
+// as the user "nobody" when the tests run as the super-user (who may write any file).
+TEST(StartupWithTheRecordsFile, AReadOnlyFileOfAnotherUserStillListsItsPlayers) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "varodex-startup-XXXXXX").string();
+    const std::filesystem::path folder = ::mkdtemp(pattern.data());
+    const std::filesystem::path file = folder / "amath.txt";
+    const std::string lines =
+        "\"Ann Lee\",\"12-01-2026\",203,#FALSE#,900,30,2\r\n"
+        "\"Bo Diaz\",\"12-02-2026\",101,#FALSE#,400,30,0\r\n";
+    std::ofstream(file, std::ios::binary) << lines;
+    namespace fs = std::filesystem;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    const std::string outcome = in_child_process([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return std::string("no setuid");
+        SharedState state;
+        DialogRecorder dialogs;
+        WindowRecorder windows;
+        RecordsFile records(folder);
+        StartupPresenter startup(state, dialogs, records, windows, default_desktop);
+        std::string reply;
+        for (const std::string& name : state.player_names) reply += name + "|";
+        reply += std::to_string(state.player_count) + "|" + std::to_string(dialogs.shown.size());
+        for (const MessageBoxRequest& box : dialogs.shown) reply += "|" + box.text;
+        return reply;
+    });
+    EXPECT_EQ(outcome,
+              "Ann Lee|Bo Diaz|2|1|Varodex cannot save games in the player records file "
+              "amath.txt.  Varodex does not have permission to change it.  Your games count only "
+              "until you quit Varodex.");
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), lines);
+    fs::remove_all(folder);
 }
 
 TEST(StartupScreenTexts, SplashShowsTheProgramTheMakerAndTheVersion) {

@@ -3,6 +3,7 @@
 // the views' close handlers.
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -124,6 +125,37 @@ private slots:
         QTest::mouseClick(exit_button, Qt::LeftButton);
         QVERIFY(app_->program_ended());
         QCOMPARE(dialogs_.shown.size(), std::size_t{1});
+    }
+
+    // Quit, Yes at sign-in: the goodbye screen is up and sign-in is gone, so a double click
+    // on a name behind it opens no game.
+    void quit_at_sign_in_takes_sign_in_away() {
+        records_.add_games("Ann Lee", 101, false, 0, {900});
+        app_->start();
+        for (int tick = 0; tick < 3; ++tick) app_->startup()->timer_tick();
+        QPointer<QWidget> sign_in = windows_->window(WindowKind::sign_in);
+        QVERIFY(sign_in);
+        auto* list = sign_in->findChild<QListWidget*>(QStringLiteral("player_name_list"));
+        auto* exit_button = sign_in->findChild<QPushButton*>(QStringLiteral("exit_command"));
+        QVERIFY(list && exit_button);
+        QCOMPARE(list->count(), 1);
+        list->item(0)->setSelected(true);
+
+        dialogs_.answers = {DialogButton::yes};
+        QTest::mouseClick(exit_button, Qt::LeftButton);
+        QVERIFY(app_->is_open(WindowKind::goodbye));
+        QVERIFY(!app_->is_open(WindowKind::sign_in));
+        if (sign_in) QVERIFY(!sign_in->isVisible());
+        if (sign_in) {
+            // Events still on their way to the list before it goes.
+            const QRect row = list->visualItemRect(list->item(0));
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+        }
+        QVERIFY(!app_->is_open(WindowKind::game_screen));
+        QTRY_VERIFY(sign_in.isNull());
+        QCOMPARE(dialogs_.shown.size(), std::size_t{1});  // the quit question only
+        QVERIFY(windows_->window(WindowKind::goodbye)->isVisible());
+        QVERIFY(!app_->program_ended());
     }
 
 private:

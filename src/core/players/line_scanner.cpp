@@ -7,9 +7,20 @@ namespace {
 // Small enough to stay in the cache while its lines are read.
 constexpr std::size_t block_size = std::size_t{1} << 18;
 
-const char* last_newline(const char* begin, const char* end) {
+bool is_line_end(char ch) {
+    return ch == '\n' || ch == '\r';
+}
+
+const char* last_line_end(const char* begin, const char* end) {
     for (const char* p = end; p != begin; --p) {
-        if (p[-1] == '\n') return p - 1;
+        if (is_line_end(p[-1])) return p - 1;
+    }
+    return nullptr;
+}
+
+const char* first_line_end(const char* begin, const char* end) {
+    for (const char* p = begin; p != end; ++p) {
+        if (is_line_end(*p)) return p;
     }
     return nullptr;
 }
@@ -27,7 +38,7 @@ bool LineScanner::next_lines(std::string_view& lines) {
             break;
         }
         if (skipping_) {
-            const auto* first = static_cast<const char*>(std::memchr(begin_, '\n', end_ - begin_));
+            const char* first = first_line_end(begin_, end_);
             if (first == nullptr) {
                 begin_ = end_;
                 continue;
@@ -35,7 +46,7 @@ bool LineScanner::next_lines(std::string_view& lines) {
             begin_ = first + 1;
             skipping_ = false;
         }
-        if (const char* last = last_newline(begin_, end_)) {
+        if (const char* last = last_line_end(begin_, end_)) {
             lines = std::string_view(begin_, last + 1 - begin_);
             begin_ = last + 1;
             return true;

@@ -16,10 +16,10 @@ public:
     // The file must be open for reading; the scanner does not close it.
     explicit LineScanner(std::FILE* file);
 
-    // The next run of whole lines, each with its LF; the last line of the file may lack it.
-    // The view is valid until the next call; false after the end of the file. A byte-order
-    // mark at the start is passed over, and so is a line too long to be a record, which is
-    // never held in memory whole.
+    // The next run of whole lines, each with its line end (CR, LF or CR LF); the last line of
+    // the file may lack it. The view is valid until the next call; false after the end of
+    // the file. A byte-order mark at the start is passed over, and so is a line too long to
+    // be a record, which is never held in memory whole.
     bool next_lines(std::string_view& lines);
 
     // Whether reading stopped on an error rather than at the end of the file.
@@ -38,21 +38,24 @@ private:
     bool first_block_ = true;
 };
 
-// Calls visit(line) for each line of a run, without its LF or CR LF, passing over lines too
-// long to be a record.
+// Calls visit(line) for each line of a run, without its line end, passing over lines too
+// long to be a record. CR, LF and CR LF each end a line: no record holds a control
+// character, so a lone CR can mean nothing else. CR LF is one line end, even split across
+// two runs (the LF then starts the next run as an empty line, which no reader takes).
 template <typename Visit>
 void for_each_line(std::string_view lines, Visit&& visit) {
     const char* p = lines.data();
     const char* const end = p + lines.size();
     while (p < end) {
+        // Most files end their lines in CR LF: find the LF, then any CR before it.
         const auto* newline = static_cast<const char*>(std::memchr(p, '\n', end - p));
-        const char* line_end = newline != nullptr ? newline : end;
-        std::size_t length = static_cast<std::size_t>(line_end - p);
-        if (length <= longest_record_line + 1) {
-            if (length > 0 && p[length - 1] == '\r') --length;
-            visit(std::string_view(p, length));
-        }
+        const char* stop = newline != nullptr ? newline : end;
+        const auto* cr = static_cast<const char*>(std::memchr(p, '\r', stop - p));
+        const char* line_end = cr != nullptr ? cr : stop;
+        const auto length = static_cast<std::size_t>(line_end - p);
+        if (length <= longest_record_line) visit(std::string_view(p, length));
         p = line_end + 1;
+        if (cr != nullptr && p == newline) ++p;  // the LF of a CR LF
     }
 }
 

@@ -131,6 +131,38 @@ std::string format_record_line(const GameRecord& record) {
     return line;
 }
 
+namespace {
+
+// What a quoted field of a line can hold and give back unchanged.
+bool can_hold_name(std::string_view name) {
+    for (char ch : name) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte == '"' || is_control(byte)) return false;
+    }
+    return is_valid_utf8(name);
+}
+
+bool fits_a_line(const std::string& line) {
+    return line.size() - 2 <= longest_record_line;  // without its CR LF
+}
+
+}  // namespace
+
+std::optional<std::string> record_line_for(const GameRecord& record) {
+    if (!is_record_date(record.date_played) || !can_hold_name(record.player_name))
+        return std::nullopt;
+    std::string line = format_record_line(record);
+    if (fits_a_line(line)) return line;
+    // Windows-1252 bytes only read back as those characters when they are not UTF-8.
+    auto legacy = utf8_to_windows_1252(record.player_name);
+    if (!legacy || is_valid_utf8(*legacy)) return std::nullopt;
+    GameRecord in_legacy = record;
+    in_legacy.player_name = std::move(*legacy);
+    line = format_record_line(in_legacy);
+    if (fits_a_line(line)) return line;
+    return std::nullopt;
+}
+
 std::optional<RecordFields> parse_record_fields(std::string_view line) {
     RecordFields fields;
     LineReader reader(line);

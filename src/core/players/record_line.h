@@ -12,7 +12,7 @@
 
 namespace varodex {
 
-// A name has at most this many characters, so that a line stays short.
+// A new player's name has at most this many characters, so that a line stays short.
 inline constexpr std::size_t longest_player_name = 200;
 
 // Longer lines are damage, not records: a valid line is well under a kilobyte.
@@ -20,15 +20,24 @@ inline constexpr std::size_t longest_record_line = 4096;
 
 enum class NameFit { fits, double_quote, control_character, too_long, not_utf8 };
 
-// Whether the name can be written between quotes on one line and read back the same. An
-// empty name fits.
+// Whether sign-in takes the name for a new player: it can be written between quotes on one
+// line and read back the same, holds no C1 control and has at most longest_player_name
+// characters. An empty name fits.
 NameFit check_record_name(std::string_view name);
 
 // A date of the form mm-dd-yyyy (digits only; the calendar is not checked).
 bool is_record_date(std::string_view date);
 
-// The record as one line with its CR LF. The name must fit and the date be a record date.
+// The record as one line with its CR LF, the name as it is given. The name must fit and
+// the date be a record date.
 std::string format_record_line(const GameRecord& record);
+
+// The line an append writes for the record, or nullopt when no line could hold it so that
+// it reads back the same. Every name the readers list from a file can be written back, even
+// one a new player could not take (a C1 control, over longest_player_name characters, bytes
+// of Windows-1252 outside the code page): its games are kept like any other's. A name too
+// long for a line in UTF-8 is written in Windows-1252, as an older file holds it.
+std::optional<std::string> record_line_for(const GameRecord& record);
 
 // The fields of a line as they stand in the file, the name not yet decoded. The views point
 // into the line.

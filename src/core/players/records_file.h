@@ -20,8 +20,21 @@ struct GameHistory {
 // What went wrong with the file, in words for the player; empty when all went well.
 struct RecordsProblem {
     std::string message;
+    int error = 0;  // what the system said (an errno value, or not_a_plain_file), when it did
     bool ok() const { return message.empty(); }
 };
+
+// The error of a path that is a folder, a device, a pipe or anything but a plain file (or a
+// link to one): reading it could block or never end, and what is written to it is lost.
+inline constexpr int not_a_plain_file = -1;
+
+// Why the file could not be read (or, `writing`, changed), as a sentence of our own.
+std::string records_reason(int error, bool writing);
+
+// The one message of start-up, from what ensure_records_file and read_player_names gave:
+// a file that cannot be written but can be read still lists its players, and the message
+// says only that games cannot be saved.
+RecordsProblem startup_records_problem(const RecordsProblem& opened, const RecordsProblem& read);
 
 // The message box that tells the player about a records problem.
 MessageBoxRequest records_problem_box(const RecordsProblem& problem);
@@ -47,7 +60,10 @@ public:
 // Lines that cannot be read are passed over by every reader and never touched. An append
 // writes whole lines under an exclusive lock, so a second running copy never mixes its
 // lines with ours. Games that could not be written stay in this object: every reader sees
-// them after the file's lines, and the next append tries to write them again.
+// them after the file's lines, and the next append tries to write them again. The file must
+// be a plain file, or a link to one; it is opened without waiting, so a pipe or a device in
+// its place is told and never blocks. A history read that fails for the reason the last
+// failed append already gave is not told again: one game, one message.
 class RecordsFile : public PlayerRecords {
 public:
     static constexpr const char* file_name = "amath.txt";
@@ -75,6 +91,7 @@ private:
     std::filesystem::path path_;
     DiskSync disk_sync_;
     std::vector<GameRecord> unsaved_;
+    int failed_append_error_ = 0;  // the error of the last append when it failed
 };
 
 }  // namespace varodex

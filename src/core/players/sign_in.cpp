@@ -72,6 +72,7 @@ void SignIn::place_window(int screen_width, int screen_height, int window_width,
 }
 
 void SignIn::player_name_textbox_change(const std::string& text) {
+    if (quitting_) return;
     controls_.player_name_textbox.caption = text;
     controls_.ok_button.enabled = true;
 }
@@ -81,10 +82,12 @@ void SignIn::player_name_textbox_key_press(int key_ascii) {
 }
 
 void SignIn::ok_button_click() {
+    if (quitting_) return;
     sign_in_new_player();
 }
 
 void SignIn::player_name_list_click(int list_index) {
+    if (quitting_) return;
     const int count = static_cast<int>(controls_.player_name_list.items.size());
     controls_.player_name_list.list_index = list_index >= 0 && list_index < count ? list_index : -1;
 }
@@ -98,18 +101,24 @@ void SignIn::player_name_list_dbl_click() {
 }
 
 void SignIn::exit_command_click() {
+    if (quitting_) return;
     sound_board_.play_click_sound();
     if (ports_.dialogs.show_message(quit_question()) != DialogButton::yes) return;
-    quitting_ = true;
-    ports_.windows.show_window(WindowKind::goodbye);
+    say_goodbye();
+    // Sign-in goes, so nothing clicked behind the goodbye screen can start a game.
+    ports_.windows.close_window(WindowKind::sign_in);
 }
 
 bool SignIn::query_unload() {
     if (name_chosen_ || quitting_) return true;
     if (ports_.dialogs.show_message(quit_question()) != DialogButton::yes) return false;
+    say_goodbye();
+    return true;
+}
+
+void SignIn::say_goodbye() {
     quitting_ = true;
     ports_.windows.show_window(WindowKind::goodbye);
-    return true;
 }
 
 void SignIn::sign_in_new_player() {
@@ -117,10 +126,10 @@ void SignIn::sign_in_new_player() {
     if (text.empty()) return refuse(empty_name_message());
     if (const NameFit fit = check_record_name(text); fit != NameFit::fits)
         return refuse(unfit_name_message(fit));
-    // The whole typed text is compared, letter case aside.
-    const std::string typed = lower_case(text);
+    // The whole typed text is compared, letter case aside, in every alphabet.
+    const std::string typed = fold_case(text);
     for (const std::string& known : state_.player_names) {
-        if (lower_case(known) == typed) return refuse(name_in_use_message());
+        if (fold_case(known) == typed) return refuse(name_in_use_message());
     }
     sound_board_.play_click_sound();
     state_.player_name = text;
@@ -131,7 +140,7 @@ void SignIn::sign_in_new_player() {
 
 void SignIn::sign_in_returning_player() {
     const NameListControl& list = controls_.player_name_list;
-    if (list.list_index < 0) return;
+    if (quitting_ || list.list_index < 0) return;
     sound_board_.play_click_sound();
     state_.player_name = list.items[static_cast<std::size_t>(list.list_index)];
     state_.first_name = first_name_of(state_.player_name);

@@ -72,13 +72,15 @@ private:
     void sign_in_returning_player();
     void open_game();
     void refuse(const MessageBoxRequest& message);
+    void say_goodbye();
 
     SharedState& state_;
     SignInPorts ports_;
     SoundBoard sound_board_;
     SignInControls controls_;
     bool name_chosen_ = false;
-    bool quitting_ = false;  // the goodbye screen is up; closing asks nothing more
+    // The goodbye screen is up: closing asks nothing more, and no input is taken.
+    bool quitting_ = false;
 };
 
 }  // namespace varodex

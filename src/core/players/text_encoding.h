@@ -1,5 +1,5 @@
-// UTF-8 checks and conversions for names: the records file is UTF-8, but files written by
-// older copies hold Windows-1252.
+// UTF-8 checks, conversions and case folding for names, by ICU: the records file is UTF-8,
+// but files written by older copies hold Windows-1252.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 
 namespace varodex {
 
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool is_valid_utf8(std::string_view text);
 
 // Every byte as its Windows-1252 character, written in UTF-8. The five bytes the code page
@@ -24,8 +25,10 @@ std::string utf8_or_windows_1252(std::string_view text);
 // Characters (code points) of valid UTF-8 text.
 std::size_t utf8_length(std::string_view text);
 
-// Lower case for the letters of the Latin, Greek and Cyrillic alphabets; anything else is
-// kept as it is. The text must be valid UTF-8.
-std::string lower_case(std::string_view text);
+// The text with letter case taken out, for every alphabet: full Unicode case folding of the
+// canonically decomposed text (so "ß" matches "SS", and a letter typed with a combining
+// accent matches the same letter precomposed). Two names are the same letter case aside
+// when their folded texts are equal. Text that is not UTF-8 is returned as it is.
+std::string fold_case(std::string_view text);
 
 }  // namespace varodex

@@ -66,13 +66,13 @@ bool StartupPresenter::large_fonts_check(DisplayScale scale) {
 void StartupPresenter::load_player_names() {
     state_.player_names.clear();
     state_.player_count = 0;
-    RecordsProblem problem = records_.ensure_records_file();
-    if (problem.ok()) problem = records_.read_player_names(state_);
-    // The game can still be played without the file; the player should know that results
-    // may not be kept.
-    if (!problem.ok()) {
+    // A file that cannot be written may still be read: its players are listed all the same.
+    const RecordsProblem opened = records_.ensure_records_file();
+    const RecordsProblem read = records_.read_player_names(state_);
+    // The game can still be played without the file; the player should know, once, that
+    // results may not be kept.
+    if (const RecordsProblem problem = startup_records_problem(opened, read); !problem.ok())
         dialogs_.show_message(records_problem_box(problem));
-    }
 }
 
 bool StartupPresenter::timer_tick() {
