@@ -44,7 +44,9 @@ void QtRandom::reseed() {
 }
 
 QStringList default_sound_folders() {
-    return {QDir::currentPath(), QStringLiteral(VARODEX_DATA_DIR),
+    const QDir program_folder(QCoreApplication::applicationDirPath());
+    return {QDir::cleanPath(program_folder.filePath(QStringLiteral(VARODEX_DATA_FROM_PROGRAM))),
+            QStringLiteral(VARODEX_DATA_DIR),
             QStringLiteral(VARODEX_SOURCE_ASSETS) + QStringLiteral("/sounds")};
 }
 

@@ -40,8 +40,9 @@ private:
     unsigned long long reseeds_ = 0;
 };
 
-// The folders searched for a sound file, in order: the working directory, the installed
-// data folder, the source tree's assets.
+// The folders searched for a sound file, in order: the data folder installed beside the
+// program, the data folder of the configured prefix, the source tree's assets (for the
+// build's own program and the tests).
 QStringList default_sound_folders();
 
 // Plays the effects with Qt Multimedia. A file that is missing or cannot be played gives
