@@ -1,5 +1,7 @@
 #include "qt_platform.h"
 
+#include <pwd.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QPrinterInfo>
 #include <QSoundEffect>
 #include <QUrl>
+
 #include <chrono>
 #include <optional>
 
@@ -199,6 +202,22 @@ QString printed_destination(const QString& printer_name, const QString& make_and
     return line + QLatin1Char('.');
 }
 
+namespace {
+
+// The CUPS PDF printer writes into the home folder of the account, whatever $HOME says.
+QString account_home() {
+    const passwd* account = ::getpwuid(::getuid());
+    return account && account->pw_dir ? QFile::decodeName(account->pw_dir) : QDir::homePath();
+}
+
+QString account_name() {
+    const passwd* account = ::getpwuid(::getuid());
+    return account && account->pw_name ? QFile::decodeName(account->pw_name)
+                                       : qEnvironmentVariable("USER");
+}
+
+}  // namespace
+
 QtPrinter::QtPrinter(std::function<bool(QPrinter&)> choose_printer)
     : choose_printer_(std::move(choose_printer)) {}
 
@@ -226,11 +245,10 @@ PrintResult QtPrinter::print_lines(const std::string& document_name,
                                                ? QString::fromUtf8(configuration.readAll())
                                                : QString();
     const QPrinterInfo info = QPrinterInfo::printerInfo(printer->printerName());
-    result.destination =
-        printed_destination(printer->printerName(), info.makeAndModel(),
-                            cups_pdf_output_folder(cups_pdf_configuration, QDir::homePath(),
-                                                   qEnvironmentVariable("USER")))
-            .toStdString();
+    result.destination = printed_destination(printer->printerName(), info.makeAndModel(),
+                                             cups_pdf_output_folder(cups_pdf_configuration,
+                                                                    account_home(), account_name()))
+                             .toStdString();
     return result;
 }
 
