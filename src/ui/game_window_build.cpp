@@ -249,6 +249,7 @@ void GameWindow::build_answer_area(QWidget* client) {
                              false, false);
     explanation_->setObjectName(QStringLiteral("combat_answer_explanation"));
     explanation_->setWordWrap(true);
+    explanation_->setProperty("fitted_by_window", true);
     QLabel* wrong =
         add_label(client, of(&C::wrong_answer_label), sans_serif(18), top_left, true, false);
     wrong->setObjectName(QStringLiteral("wrong_answer_label"));
@@ -300,6 +301,7 @@ void GameWindow::build_start_button(QWidget* client) {
     bind(filled_shape(client, QStringLiteral("start_dark")), of(&C::start_dark));
     start_label_ = add_label(client, of(&C::start_label), arial(24), top_centre, false, false);
     start_label_->setObjectName(QStringLiteral("start_label"));
+    start_label_->setProperty("fitted_by_window", true);
 
     skip_button_ = new QPushButton(client);
     skip_button_->setObjectName(QStringLiteral("skip_problem_command"));

@@ -117,7 +117,7 @@ void fit_caption(QWidget& widget) {
     auto* label = qobject_cast<QLabel*>(&widget);
     auto* button = qobject_cast<QAbstractButton*>(&widget);
     if (!label && !button) return;
-    const char* const designed = "varodex_design_points";
+    const char* const designed = designed_points_property;
     QVariant points_value = widget.property(designed);
     if (!points_value.isValid()) {
         points_value = widget.font().pointSizeF();

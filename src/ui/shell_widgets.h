@@ -49,6 +49,8 @@ void show_label(QLabel& label, const Control& control);
 // with until its caption fits its box, so a caption drawn in a wider fall-back face stays
 // inside. The designed size is taken at the first call.
 void fit_caption(QWidget& widget);
+// The property that holds the designed size; a new designed size is set there.
+inline constexpr const char* designed_points_property = "varodex_design_points";
 
 // A named label of the splash or the about box, shown as the control says.
 QLabel* backdrop_label(QWidget* parent, const char* name, const Control& control, QFont font,
