@@ -96,8 +96,10 @@ void apply_control(QWidget* widget, const Control& now, const Control* before) {
     }
     // A caption in a box of its own stays inside it, whatever face draws it; a few captions
     // are fitted by their window, to a room of their own.
-    if ((new_font || moved || all || before->caption != now.caption) &&
-        !widget->property("autosize").toBool() && !widget->property("fitted_by_window").toBool()) {
+    const bool keeps_to_a_box =
+        !widget->property("autosize").toBool() || widget->property(room_width_property).isValid();
+    if ((new_font || moved || all || before->caption != now.caption) && keeps_to_a_box &&
+        !widget->property("fitted_by_window").toBool()) {
         fit_caption(*widget);
     }
     if (all || before->enabled != now.enabled) widget->setEnabled(now.enabled);

@@ -365,9 +365,16 @@ void GameWindow::build_status_strip(QWidget* client) {
         {&C::score_label, "score_label"},
         {&C::total_game_score_label, "total_game_score_label"},
     }};
-    for (const auto& [member, name] : labels) {
-        add_label(strip, of(member), arial(9.75), top_left, false, true)
-            ->setObjectName(QLatin1String(name));
+    // Each panel of the strip ends where the next begins, the last at the window's edge.
+    const C& design = presenter_->controls();
+    const int window_edge = client_width - design.status_bar_image.left;
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        QLabel* label = add_label(strip, of(labels[k].first), arial(9.75), top_left, false, true);
+        label->setObjectName(QLatin1String(labels[k].second));
+        const int left = (design.*labels[k].first).left;
+        const int end =
+            k + 1 < labels.size() ? (design.*labels[k + 1].first).left - 8 : window_edge - 2;
+        label->setProperty(room_width_property, end - left);
     }
 }
 

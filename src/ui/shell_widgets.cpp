@@ -126,7 +126,9 @@ void fit_caption(QWidget& widget) {
     double points = points_value.toDouble();
     if (points <= 0) return;
     const QString text = label ? label->text() : button->text();
-    const QSize room = widget.contentsRect().size();
+    const QVariant room_width = widget.property(room_width_property);
+    const QSize room = room_width.isValid() ? QSize(room_width.toInt(), QWIDGETSIZE_MAX)
+                                            : widget.contentsRect().size();
     QFont font = widget.font();
     constexpr double smallest_points = 6;
     for (;; points -= 0.5) {
@@ -151,6 +153,7 @@ void fit_caption(QWidget& widget) {
         if (fits || points - 0.5 < smallest_points) break;
     }
     if (widget.font().pointSizeF() != points) widget.setFont(font);
+    if (room_width.isValid()) widget.adjustSize();
 }
 
 QLabel* backdrop_label(QWidget* parent, const char* name, const Control& control, QFont font,
