@@ -1,5 +1,5 @@
 # The two commands of the README: `make run` and `make test`.
-.PHONY: run test build deps bench clean
+.PHONY: run test build deps bench package clean
 
 run: build
 	mkdir -p play && cd play && ../build/varodex
@@ -16,6 +16,9 @@ deps:
 
 bench: build
 	scripts/run-bench
+
+package: build
+	cmake --build --preset default --target package
 
 clean:
 	rm -rf build

@@ -1,18 +1,46 @@
 // Varodex: wires the Qt platform to the game and starts the event loop.
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 #include <filesystem>
 
 #include "app_windows.h"
+#include "command_line.h"
 #include "help_window.h"
 #include "players/records_file.h"
 #include "qt_platform.h"
 #include "shell/app.h"
 #include "shell_widgets.h"
 
+namespace {
+
+// Prints what --help or --version asked for, or what was wrong; -1 when the game is to run.
+int print_or_play(const varodex::ui::CommandLine& command_line) {
+    using Action = varodex::ui::CommandLine::Action;
+    if (command_line.action == Action::play) return -1;
+    const QByteArray text = command_line.text.toLocal8Bit();
+    std::fputs(text.constData(), command_line.action == Action::fail ? stderr : stdout);
+    return command_line.action == Action::fail ? 2 : 0;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // --help and --version answer without a display. Anything not understood is read again
+    // once Qt has taken its own options (-platform and the like) out of the arguments.
+    QStringList raw_arguments;
+    for (int i = 0; i < argc; ++i) raw_arguments << QString::fromLocal8Bit(argv[i]);
+    varodex::ui::CommandLine command_line = varodex::ui::parse_command_line(raw_arguments);
+    if (!command_line.may_be_qt_options) {
+        if (const int status = print_or_play(command_line); status >= 0) return status;
+    }
     QApplication application(argc, argv);
+    command_line = varodex::ui::parse_command_line(QApplication::arguments());
+    if (const int status = print_or_play(command_line); status >= 0) return status;
+
     QApplication::setApplicationName(QStringLiteral("Varodex"));
+    QApplication::setApplicationVersion(QStringLiteral(VARODEX_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VARODEX_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.svg")));
     // The windows come and go one after the other; only the goodbye screen ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -23,7 +51,7 @@ int main(int argc, char* argv[]) {
     ui::QtSounds sounds;
     ui::QtDialogs dialogs;
     ui::QtPrinter printer;
-    RecordsFile records(std::filesystem::current_path());
+    RecordsFile records(ui::records_folder(command_line));
 
     ui::AppWindows windows;
     App app(AppPorts{clock, random, sounds, dialogs, printer, records, ui::primary_display_scale(),

@@ -75,21 +75,32 @@ void apply_control(QWidget* widget, const Control& now, const Control* before) {
     const bool all = before == nullptr;
     if (all || before->caption != now.caption) set_caption(widget, now.caption);
     if (all || before->fore != now.fore || before->back != now.back) set_colours(widget, now);
-    if (all || before->font_size != now.font_size) {
+    const bool new_font = all || before->font_size != now.font_size;
+    if (new_font) {
         if (now.font_size > 0) {
             QFont font = widget->font();
             font.setPointSizeF(now.font_size);
             widget->setFont(font);
+            widget->setProperty(designed_points_property, now.font_size);
             if (widget->property("autosize").toBool()) widget->adjustSize();
         }
     }
-    if (all || before->left != now.left || before->top != now.top || before->width != now.width ||
-        before->height != now.height) {
+    const bool moved = all || before->left != now.left || before->top != now.top ||
+                       before->width != now.width || before->height != now.height;
+    if (moved) {
         if (now.width > 0 && now.height > 0 && !widget->property("autosize").toBool()) {
             widget->setGeometry(now.left, now.top, now.width, now.height);
         } else {
             widget->move(now.left, now.top);
         }
+    }
+    // A caption in a box of its own stays inside it, whatever face draws it; a few captions
+    // are fitted by their window, to a room of their own.
+    const bool keeps_to_a_box =
+        !widget->property("autosize").toBool() || widget->property(room_width_property).isValid();
+    if ((new_font || moved || all || before->caption != now.caption) && keeps_to_a_box &&
+        !widget->property("fitted_by_window").toBool()) {
+        fit_caption(*widget);
     }
     if (all || before->enabled != now.enabled) widget->setEnabled(now.enabled);
     if (all || before->checked != now.checked) {

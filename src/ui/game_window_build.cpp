@@ -249,6 +249,7 @@ void GameWindow::build_answer_area(QWidget* client) {
                              false, false);
     explanation_->setObjectName(QStringLiteral("combat_answer_explanation"));
     explanation_->setWordWrap(true);
+    explanation_->setProperty("fitted_by_window", true);
     QLabel* wrong =
         add_label(client, of(&C::wrong_answer_label), sans_serif(18), top_left, true, false);
     wrong->setObjectName(QStringLiteral("wrong_answer_label"));
@@ -300,6 +301,7 @@ void GameWindow::build_start_button(QWidget* client) {
     bind(filled_shape(client, QStringLiteral("start_dark")), of(&C::start_dark));
     start_label_ = add_label(client, of(&C::start_label), arial(24), top_centre, false, false);
     start_label_->setObjectName(QStringLiteral("start_label"));
+    start_label_->setProperty("fitted_by_window", true);
 
     skip_button_ = new QPushButton(client);
     skip_button_->setObjectName(QStringLiteral("skip_problem_command"));
@@ -363,9 +365,16 @@ void GameWindow::build_status_strip(QWidget* client) {
         {&C::score_label, "score_label"},
         {&C::total_game_score_label, "total_game_score_label"},
     }};
-    for (const auto& [member, name] : labels) {
-        add_label(strip, of(member), arial(9.75), top_left, false, true)
-            ->setObjectName(QLatin1String(name));
+    // Each panel of the strip ends where the next begins, the last at the window's edge.
+    const C& design = presenter_->controls();
+    const int window_edge = client_width - design.status_bar_image.left;
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        QLabel* label = add_label(strip, of(labels[k].first), arial(9.75), top_left, false, true);
+        label->setObjectName(QLatin1String(labels[k].second));
+        const int left = (design.*labels[k].first).left;
+        const int end =
+            k + 1 < labels.size() ? (design.*labels[k + 1].first).left - 8 : window_edge - 2;
+        label->setProperty(room_width_property, end - left);
     }
 }
 

@@ -1,16 +1,21 @@
 #include "qt_platform.h"
 
+#include <pwd.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSoundEffect>
 #include <QUrl>
+
 #include <chrono>
+#include <optional>
 
 namespace varodex::ui {
 
@@ -44,7 +49,9 @@ void QtRandom::reseed() {
 }
 
 QStringList default_sound_folders() {
-    return {QDir::currentPath(), QStringLiteral(VARODEX_DATA_DIR),
+    const QDir program_folder(QCoreApplication::applicationDirPath());
+    return {QDir::cleanPath(program_folder.filePath(QStringLiteral(VARODEX_DATA_FROM_PROGRAM))),
+            QStringLiteral(VARODEX_DATA_DIR),
             QStringLiteral(VARODEX_SOURCE_ASSETS) + QStringLiteral("/sounds")};
 }
 
@@ -165,13 +172,84 @@ DialogButton QtDialogs::show_message(const MessageBoxRequest& request) {
     return from_qt(box.exec());
 }
 
+bool ask_for_printer(QPrinter& printer) {
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Print"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString cups_pdf_output_folder(const QString& configuration, const QString& home,
+                               const QString& user) {
+    QString folder = QStringLiteral("${HOME}/PDF");
+    for (const QString& line : configuration.split(QLatin1Char('\n'))) {
+        const QString setting = line.trimmed();
+        if (!setting.startsWith(QLatin1String("Out")) || setting.size() < 4 ||
+            !setting.at(3).isSpace())
+            continue;
+        folder = setting.mid(4).trimmed();
+    }
+    folder.replace(QLatin1String("${HOME}"), home);
+    folder.replace(QLatin1String("${USER}"), user);
+    return folder;
+}
+
+QString printed_destination(const QString& printer_name, const QString& make_and_model,
+                            const QString& cups_pdf_folder) {
+    QString line = QStringLiteral("The topic was sent to the printer \"%1\"").arg(printer_name);
+    if (make_and_model.contains(QLatin1String("CUPS-PDF"), Qt::CaseInsensitive)) {
+        line += QStringLiteral(", which saves it as a PDF file in %1").arg(cups_pdf_folder);
+    }
+    return line + QLatin1Char('.');
+}
+
+namespace {
+
+// The CUPS PDF printer writes into the home folder of the account, whatever $HOME says.
+QString account_home() {
+    const passwd* account = ::getpwuid(::getuid());
+    return account && account->pw_dir ? QFile::decodeName(account->pw_dir) : QDir::homePath();
+}
+
+QString account_name() {
+    const passwd* account = ::getpwuid(::getuid());
+    return account && account->pw_name ? QFile::decodeName(account->pw_name)
+                                       : qEnvironmentVariable("USER");
+}
+
+}  // namespace
+
+QtPrinter::QtPrinter(std::function<bool(QPrinter&)> choose_printer)
+    : choose_printer_(std::move(choose_printer)) {}
+
 PrintResult QtPrinter::print_lines(const std::string& document_name,
                                    const std::vector<std::string>& lines) {
-    if (QPrinterInfo::defaultPrinter().isNull()) {
+    const QPrinterInfo default_printer = QPrinterInfo::defaultPrinter();
+    std::optional<QPrinter> printer;
+    if (!default_printer.isNull()) {
+        printer.emplace(default_printer);
+    } else if (QPrinterInfo::availablePrinters().isEmpty()) {
         return {false, "There is no printer set up on this computer."};
+    } else {
+        printer.emplace();
+        if (!choose_printer_(*printer)) return PrintResult::cancelled_choice();
     }
-    QPrinter printer(QPrinterInfo::defaultPrinter());
-    return paint_lines(printer, document_name, lines);
+    PrintResult result = paint_lines(*printer, document_name, lines);
+    if (!result.ok) return result;
+    if (printer->outputFormat() == QPrinter::PdfFormat) {
+        result.destination =
+            "The topic was saved as \"" + printer->outputFileName().toStdString() + "\".";
+        return result;
+    }
+    QFile configuration(QStringLiteral("/etc/cups/cups-pdf.conf"));
+    const QString cups_pdf_configuration = configuration.open(QIODevice::ReadOnly)
+                                               ? QString::fromUtf8(configuration.readAll())
+                                               : QString();
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printer->printerName());
+    result.destination = printed_destination(printer->printerName(), info.makeAndModel(),
+                                             cups_pdf_output_folder(cups_pdf_configuration,
+                                                                    account_home(), account_name()))
+                             .toStdString();
+    return result;
 }
 
 PrintResult print_lines_to_pdf(const QString& path, const std::string& document_name,

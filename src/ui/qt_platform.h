@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "platform/sounds.h"
 
+class QPrinter;
 class QSoundEffect;
 
 namespace varodex::ui {
@@ -40,8 +41,9 @@ private:
     unsigned long long reseeds_ = 0;
 };
 
-// The folders searched for a sound file, in order: the working directory, the installed
-// data folder, the source tree's assets.
+// The folders searched for a sound file, in order: the data folder installed beside the
+// program, the data folder of the configured prefix, the source tree's assets (for the
+// build's own program and the tests).
 QStringList default_sound_folders();
 
 // Plays the effects with Qt Multimedia. A file that is missing or cannot be played gives
@@ -74,12 +76,29 @@ public:
     DialogButton show_message(const MessageBoxRequest& request) override;
 };
 
-// Prints on the default printer.
+// Asks the player which printer to print on, in Qt's print dialog; false when closed.
+bool ask_for_printer(QPrinter& printer);
+
+// Prints on the default printer; when there is none but printers are set up, on the one the
+// player chooses. Says where the pages went.
 class QtPrinter : public Printer {
 public:
+    explicit QtPrinter(std::function<bool(QPrinter&)> choose_printer = ask_for_printer);
     PrintResult print_lines(const std::string& document_name,
                             const std::vector<std::string>& lines) override;
+
+private:
+    std::function<bool(QPrinter&)> choose_printer_;
 };
+
+// Where a CUPS PDF printer puts its files: the Out setting of its configuration text, with
+// ${HOME} and ${USER} filled in; ~/PDF when it has none.
+QString cups_pdf_output_folder(const QString& configuration, const QString& home,
+                               const QString& user);
+
+// The line that tells where a document printed on the printer went.
+QString printed_destination(const QString& printer_name, const QString& make_and_model,
+                            const QString& cups_pdf_folder);
 
 // Writes the lines as a PDF, laid out as a printed page would be.
 PrintResult print_lines_to_pdf(const QString& path, const std::string& document_name,

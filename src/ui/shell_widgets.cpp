@@ -1,5 +1,10 @@
 #include "shell_widgets.h"
 
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QRegularExpression>
+#include <QVariant>
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -106,6 +111,49 @@ void show_label(QLabel& label, const Control& control) {
     label.setPalette(palette);
     label.setVisible(control.visible);
     label.setEnabled(control.enabled);
+}
+
+void fit_caption(QWidget& widget) {
+    auto* label = qobject_cast<QLabel*>(&widget);
+    auto* button = qobject_cast<QAbstractButton*>(&widget);
+    if (!label && !button) return;
+    const char* const designed = designed_points_property;
+    QVariant points_value = widget.property(designed);
+    if (!points_value.isValid()) {
+        points_value = widget.font().pointSizeF();
+        widget.setProperty(designed, points_value);
+    }
+    double points = points_value.toDouble();
+    if (points <= 0) return;
+    const QString text = label ? label->text() : button->text();
+    const QVariant room_width = widget.property(room_width_property);
+    const QSize room = room_width.isValid() ? QSize(room_width.toInt(), QWIDGETSIZE_MAX)
+                                            : widget.contentsRect().size();
+    QFont font = widget.font();
+    constexpr double smallest_points = 6;
+    for (;; points -= 0.5) {
+        font.setPointSizeF(points);
+        const QFontMetrics metrics(font);
+        bool fits = true;
+        if (label && label->wordWrap()) {
+            widget.setFont(font);
+            fits = label->heightForWidth(room.width()) <= room.height();
+            // A word longer than the line is cut, not broken.
+            for (const QString& word :
+                 text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                fits = fits && metrics.horizontalAdvance(word) <= room.width();
+            }
+        } else {
+            // A button's frame takes a few pixels on each side.
+            const int margin = button ? 8 : 0;
+            for (const QString& line : text.split(QLatin1Char('\n'))) {
+                fits = fits && metrics.horizontalAdvance(line) + margin <= room.width();
+            }
+        }
+        if (fits || points - 0.5 < smallest_points) break;
+    }
+    if (widget.font().pointSizeF() != points) widget.setFont(font);
+    if (room_width.isValid()) widget.adjustSize();
 }
 
 QLabel* backdrop_label(QWidget* parent, const char* name, const Control& control, QFont font,

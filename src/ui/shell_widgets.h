@@ -45,6 +45,16 @@ QColor to_qcolor(Colour colour);
 // Caption, place, visibility and text colour of a label.
 void show_label(QLabel& label, const Control& control);
 
+// Steps the font of a label or a button down by half points from the size it was designed
+// with until its caption fits its box, so a caption drawn in a wider fall-back face stays
+// inside. The designed size is taken at the first call.
+void fit_caption(QWidget& widget);
+// A label that sizes itself to its caption may be given the most width it has, in this
+// property; fit_caption then keeps it within.
+inline constexpr const char* room_width_property = "varodex_room_width";
+// The property that holds the designed size; a new designed size is set there.
+inline constexpr const char* designed_points_property = "varodex_design_points";
+
 // A named label of the splash or the about box, shown as the control says.
 QLabel* backdrop_label(QWidget* parent, const char* name, const Control& control, QFont font,
                        Qt::Alignment alignment);

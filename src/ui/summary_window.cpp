@@ -16,6 +16,7 @@
 #include <QSvgRenderer>
 
 #include "qt_platform.h"
+#include "shell_widgets.h"
 
 namespace varodex::ui {
 
@@ -45,6 +46,7 @@ QLabel* make_label(QWidget* parent, const QString& text, const QRect& place, con
     label->setAlignment(alignment);
     label->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    fit_caption(*label);
     return label;
 }
 
@@ -352,11 +354,14 @@ void SummaryWindow::forward(Handler&& handler) {
 }
 
 void SummaryWindow::render_control(QWidget* widget, const Control& now, const Control* before) {
-    if (before == nullptr || place_of(now) != place_of(*before)) widget->setGeometry(place_of(now));
-    if (before == nullptr || now.caption != before->caption) {
+    const bool moved = before == nullptr || place_of(now) != place_of(*before);
+    const bool new_caption = before == nullptr || now.caption != before->caption;
+    if (moved) widget->setGeometry(place_of(now));
+    if (new_caption) {
         if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(qs(now.caption));
         if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(qs(now.caption));
     }
+    if (moved || new_caption) fit_caption(*widget);
     if (before == nullptr || now.enabled != before->enabled) widget->setEnabled(now.enabled);
     if (before == nullptr || now.pointer != before->pointer)
         widget->setCursor(cursor_for(now.pointer));

@@ -287,11 +287,30 @@ TEST_F(HelpViewerFixture, AFailedPrintSaysWhyAndOffersAPdf) {
     EXPECT_EQ(viewer.Command2_click(), PrintOutcome::not_printed);
 
     viewer.pdf_saved({}, "/tmp/scoring.pdf");
-    EXPECT_EQ(dialogs.shown.size(), 2u);
-    viewer.pdf_saved({false, "The printer could not be started."}, "/nowhere/scoring.pdf");
     ASSERT_EQ(dialogs.shown.size(), 3u);
-    EXPECT_NE(dialogs.shown[2].text.find("/nowhere/scoring.pdf"), std::string::npos);
-    EXPECT_EQ(dialogs.shown[2].buttons, DialogButtons::ok);
+    EXPECT_EQ(dialogs.shown[2].text, "The topic was saved as \"/tmp/scoring.pdf\".");
+    EXPECT_EQ(dialogs.shown[2].icon, DialogIcon::information);
+    viewer.pdf_saved({false, "The printer could not be started."}, "/nowhere/scoring.pdf");
+    ASSERT_EQ(dialogs.shown.size(), 4u);
+    EXPECT_NE(dialogs.shown[3].text.find("/nowhere/scoring.pdf"), std::string::npos);
+    EXPECT_EQ(dialogs.shown[3].icon, DialogIcon::exclamation);
+    EXPECT_EQ(dialogs.shown[3].buttons, DialogButtons::ok);
+}
+
+TEST_F(HelpViewerFixture, AfterPrintingOneLineSaysWhereThePagesWent) {
+    HelpViewer viewer = open_viewer(17);
+    printer.result.destination = "The topic was sent to the printer \"Office\".";
+    EXPECT_EQ(viewer.Command2_click(), PrintOutcome::printed);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, printer.result.destination);
+    EXPECT_EQ(dialogs.shown[0].icon, DialogIcon::information);
+    EXPECT_EQ(dialogs.shown[0].buttons, DialogButtons::ok);
+
+    // Closing the choice of printer is no failure: no PDF offer, no message.
+    printer.result = PrintResult::cancelled_choice();
+    EXPECT_EQ(viewer.Command2_click(), PrintOutcome::not_printed);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(printer.documents.size(), 2u);
 }
 
 TEST_F(HelpViewerFixture, OkClosesWithTheClickSoundOnlyWhenSoundIsOn) {

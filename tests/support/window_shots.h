@@ -8,9 +8,12 @@
 
 namespace varodex::testing {
 
+// The folder is the build's, unless the run names another (the run in fall-back fonts).
 inline void save_shot(QWidget& window, const QString& file) {
-    QDir().mkpath(QStringLiteral(VARODEX_SHOTS_DIR));
-    QVERIFY(window.grab().save(QStringLiteral(VARODEX_SHOTS_DIR "/") + file));
+    const QString folder =
+        qEnvironmentVariable("VARODEX_SHOTS_DIR", QStringLiteral(VARODEX_SHOTS_DIR));
+    QDir().mkpath(folder);
+    QVERIFY(window.grab().save(folder + QLatin1Char('/') + file));
 }
 
 }  // namespace varodex::testing

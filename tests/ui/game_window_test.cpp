@@ -78,9 +78,15 @@ private slots:
         const auto face = [&](const char* name) {
             return QFontInfo(child(QLatin1String(name))->font()).family();
         };
-        QCOMPARE(face("puzzle_square_0"), QStringLiteral("Liberation Sans"));
-        QCOMPARE(face("puzzle_square_24"), QStringLiteral("Liberation Sans Narrow"));
-        QCOMPARE(face("solutions_label"), QStringLiteral("Comic Neue"));
+        // The stand-in as this machine draws it: itself when installed, else its fall-back.
+        const auto stand_in = [](const char* family) {
+            QFont font;
+            font.setFamilies({QString::fromLatin1(family)});
+            return QFontInfo(font).family();
+        };
+        QCOMPARE(face("puzzle_square_0"), stand_in("Liberation Sans"));
+        QCOMPARE(face("puzzle_square_24"), stand_in("Liberation Sans Narrow"));
+        QCOMPARE(face("solutions_label"), stand_in("Comic Neue"));
         QCOMPARE(QFontInfo(child(QStringLiteral("start_label"))->font()).pointSizeF(), 24.0);
 
         QStringList menus;

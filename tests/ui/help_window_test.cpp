@@ -124,8 +124,11 @@ private slots:
             return path;
         });
         QTest::mouseClick(button(*window, "Command2"), Qt::LeftButton);
-        QCOMPARE(dialogs.shown.size(), std::size_t{1});
+        // The offer of a PDF, then, the PDF written, a box that says where.
+        QCOMPARE(dialogs.shown.size(), std::size_t{2});
         QVERIFY(QString::fromStdString(dialogs.shown[0].text).contains(QStringLiteral("PDF")));
+        QCOMPARE(QString::fromStdString(dialogs.shown[1].text),
+                 QStringLiteral("The topic was saved as \"%1\".").arg(path));
         QCOMPARE(suggested, QStringLiteral("Scoring.pdf"));
         QVERIFY(QFileInfo::exists(path));
 
@@ -151,7 +154,6 @@ private slots:
             QCOMPARE(read_back.value(at), line);
             ++at;
         }
-        QVERIFY(dialogs.shown.size() == 1);  // the PDF was written: no second message
     }
 
     void declining_the_pdf_writes_nothing() {

@@ -25,7 +25,11 @@ std::vector<std::string> HelpViewer::print_lines() const {
 
 PrintOutcome HelpViewer::Command2_click() {
     const PrintResult result = printer_.print_lines(document_name(), print_lines());
-    if (result.ok) return PrintOutcome::printed;
+    if (result.ok) {
+        if (!result.destination.empty()) tell_where(result.destination);
+        return PrintOutcome::printed;
+    }
+    if (result.cancelled) return PrintOutcome::not_printed;
     std::string text = "The topic could not be printed.";
     if (!result.error.empty()) text += "\n" + result.error;
     text += "\n\nWould you like to save the topic as a PDF file instead?";
@@ -35,11 +39,19 @@ PrintOutcome HelpViewer::Command2_click() {
 }
 
 void HelpViewer::pdf_saved(const PrintResult& result, const std::string& path) {
-    if (result.ok) return;
+    if (result.ok) {
+        tell_where("The topic was saved as \"" + path + "\".");
+        return;
+    }
     std::string text = "The topic could not be saved as \"" + path + "\".";
     if (!result.error.empty()) text += "\n" + result.error;
     dialogs_.show_message(
         {text, "Print", DialogIcon::exclamation, DialogButtons::ok, DialogButton::ok});
+}
+
+void HelpViewer::tell_where(const std::string& line) {
+    dialogs_.show_message(
+        {line, "Print", DialogIcon::information, DialogButtons::ok, DialogButton::ok});
 }
 
 void HelpViewer::ok_button_click() {

@@ -37,10 +37,11 @@ public:
 
     const HelpScreen& screen() const { return screen_; }
 
-    // Print: the title, an empty line, then the text broken for the page. When the printer
-    // fails the player is told why and asked whether to save a PDF instead.
+    // Print: the title, an empty line, then the text broken for the page; a box then says
+    // where the pages went. When the printer fails the player is told why and asked whether
+    // to save a PDF instead; a choice of printer closed without printing tells nothing.
     PrintOutcome Command2_click();
-    // After save_as_pdf: the view wrote the file; a failure is reported to the player.
+    // After save_as_pdf: the view wrote the file; a box says where, or what went wrong.
     void pdf_saved(const PrintResult& result, const std::string& path);
 
     // OK: the click sound, then the viewer closes.
@@ -50,6 +51,8 @@ public:
     std::vector<std::string> print_lines() const;
 
 private:
+    void tell_where(const std::string& line);
+
     SoundBoard sounds_;
     Printer& printer_;
     Dialogs& dialogs_;

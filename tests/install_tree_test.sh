@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Installs the built program into a temporary prefix and checks the tree a desktop needs:
+# the program, its data, the menu entry, the AppStream metadata and the icon, and that both
+# validators accept what was installed.
+#   install_tree_test.sh BUILD_DIR SOURCE_DIR APP_ID VERSION
+set -uo pipefail
+build=$1 source=$2 app_id=$3 version=$4
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+need_file() { [ -f "$prefix/$1" ] || fail "$1 is not installed"; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
+
+# The program, and what it says about itself without a display.
+[ -x "$prefix/bin/varodex" ] || fail "bin/varodex is not an installed program"
+version_line=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/varodex" --version 2>&1)
+[ "$version_line" = "Varodex $version" ] || fail "--version printed '$version_line'"
+
+# Its sounds and readme, in the data folder it looks in first.
+for sound in "$source"/assets/sounds/*.wav; do need_file "share/varodex/$(basename "$sound")"; done
+need_file share/varodex/readme.txt
+
+# The menu entry.
+entry=share/applications/$app_id.desktop
+need_file "$entry"
+if [ -f "$prefix/$entry" ]; then
+  desktop-file-validate "$prefix/$entry" || fail "desktop-file-validate $entry"
+  grep -qx 'Categories=Education;Math;Game;KidsGame;' "$prefix/$entry" || fail "Categories of $entry"
+  grep -q '^Keywords=.' "$prefix/$entry" || fail "no Keywords in $entry"
+  icon=$(sed -n 's/^Icon=//p' "$prefix/$entry")
+  [ "$icon" = "$app_id" ] || fail "the entry's icon is '$icon'"
+  program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/$entry")
+  [ -x "$prefix/bin/$program" ] || fail "the entry starts '$program', which is not installed"
+fi
+
+# The icon: the SVG and PNGs of the sizes their folders name.
+need_file "share/icons/hicolor/scalable/apps/$app_id.svg"
+for size in 48 128 256; do
+  png=share/icons/hicolor/${size}x${size}/apps/$app_id.png
+  need_file "$png"
+  [ -f "$prefix/$png" ] || continue
+  # Width and height are the big-endian words at bytes 16 and 20 of a PNG.
+  signature=$(od -An -tx1 -N8 "$prefix/$png" | tr -d ' \n')
+  [ "$signature" = 89504e470d0a1a0a ] || fail "$png is not a PNG"
+  read -r width height < <(od -An -tu1 -j16 -N8 "$prefix/$png" |
+    awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$png is ${width}x$height"
+done
+
+# The AppStream metadata, with the screenshots it names kept in the source tree.
+metainfo=share/metainfo/$app_id.metainfo.xml
+need_file "$metainfo"
+if [ -f "$prefix/$metainfo" ]; then
+  appstreamcli validate --no-net "$prefix/$metainfo" || fail "appstreamcli validate $metainfo"
+  appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"
+  grep -q "<release version=\"$version\"" "$prefix/$metainfo" || fail "no release $version"
+  grep -q '<content_rating type="oars-1.1"' "$prefix/$metainfo" || fail "no content rating"
+  shots=$(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$prefix/$metainfo")
+  [ -n "$shots" ] || fail "no screenshot in $metainfo"
+  for shot in $shots; do
+    [ -s "$source/docs/screenshots/$shot" ] || fail "docs/screenshots/$shot is missing"
+  done
+fi
+
+# Nothing is installed beyond these.
+unexpected=$(cd "$prefix" && find . -type f | grep -v -e '^./bin/varodex$' -e '^./share/varodex/' \
+  -e "^./share/applications/$app_id.desktop$" -e "^./share/metainfo/$app_id.metainfo.xml$" \
+  -e "^./share/icons/hicolor/.*/apps/$app_id\.\(png\|svg\)$")
+[ -z "$unexpected" ] || fail "also installed: $unexpected"
+
+[ "$failures" -eq 0 ] && echo "The installed tree is complete and valid."
+exit "$failures"
