@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fuzz_check.h"
+#include "players/record_line.h"
 #include "players/records_file.h"
 #include "reference_lines.h"
 
@@ -44,11 +46,12 @@ std::string read_file(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The names in order of their first readable line.
+// The names in order of their first readable line, but for those with no room for every game.
 std::vector<std::string> listed_names(const std::vector<GameRecord>& records) {
     std::vector<std::string> names;
     for (const GameRecord& record : records) {
-        if (std::find(names.begin(), names.end(), record.player_name) == names.end())
+        if (std::find(names.begin(), names.end(), record.player_name) == names.end() &&
+            can_record_any_game_of(record.player_name))
             names.push_back(record.player_name);
     }
     return names;
@@ -105,18 +108,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(history.highest == *std::max_element(scores.begin(), scores.end()));
     }
 
-    // An append after whatever the file ends in: every earlier record stays, one more comes.
+    // An append after whatever the file ends in, of a game with the widest numbers there are:
+    // every earlier record stays, one more comes, and a listed player's game is always saved.
+    constexpr int widest = std::numeric_limits<int>::min();
     SharedState finished;
     finished.player_name = names.empty() ? std::string("Fuzz Player") : names.front();
-    finished.game_code = 205;
-    finished.final_score = 77;
+    finished.game_code = widest;
+    finished.final_score = widest;
+    finished.hint_delay = widest;
+    finished.way_to_play = widest;
     FUZZ_REQUIRE(records.append_game_record(finished, "12-13-2026").ok());
     std::vector<GameRecord> after = fuzzing::reference_records(read_file(records.file_path()));
     FUZZ_REQUIRE(!after.empty());
     const GameRecord added = after.back();
     after.pop_back();
     FUZZ_REQUIRE(after == expected);
-    FUZZ_REQUIRE(added == (GameRecord{finished.player_name, "12-13-2026", 205, false, 77,
-                                      finished.hint_delay, finished.way_to_play}));
+    FUZZ_REQUIRE(added == (GameRecord{finished.player_name, "12-13-2026", widest, false, widest,
+                                      widest, widest}));
     return 0;
 }
