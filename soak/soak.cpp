@@ -201,6 +201,7 @@ const std::vector<std::string> typed_names = {
 };
 
 struct Coverage {
+    std::set<std::array<int, 3>> games;  // code, way and kind together
     std::map<int, int> codes;
     std::map<int, int> ways;
     std::map<int, int> kinds;
@@ -232,9 +233,11 @@ public:
             "program, %ld events, %.1f s\n",
             finished_, one_player_finished_, finished_ - one_player_finished_, runs_, events_,
             seconds);
-        std::printf("soak: %zu game codes, %zu ways, %zu kinds finished; %ld boxes shown\n",
-                    coverage_.codes.size(), coverage_.ways.size(), coverage_.kinds.size(),
-                    dialogs_.shown);
+        std::printf(
+            "soak: %zu game codes, %zu ways, %zu kinds finished, in %zu combinations; %ld boxes "
+            "shown\n",
+            coverage_.codes.size(), coverage_.ways.size(), coverage_.kinds.size(),
+            coverage_.games.size(), dialogs_.shown);
     }
 
     void check_coverage() const {
@@ -343,6 +346,7 @@ private:
             watched_over_ = true;
             ++finished_;
             const SharedState& s = app.state();
+            coverage_.games.insert({s.game_code, s.way_to_play, s.game_kind});
             ++coverage_.codes[s.game_code];
             ++coverage_.ways[s.way_to_play];
             ++coverage_.kinds[s.game_kind];
