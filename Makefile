@@ -22,3 +22,16 @@ package: build
 
 clean:
 	rm -rf build
+
+# By hand, not part of `make test`: the fuzz targets, FUZZ_SECONDS each, and the soak player.
+.PHONY: fuzz soak
+FUZZ_SECONDS ?= 300
+SOAK_GAMES ?= 1000
+
+fuzz:
+	scripts/install-deps --fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/run-fuzz
+
+soak:
+	scripts/install-deps --fuzz
+	SOAK_GAMES=$(SOAK_GAMES) scripts/run-soak

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -720,6 +721,32 @@ TEST(RecordsFile, EveryNameTheReaderListsCanBeWrittenBack) {
         EXPECT_EQ(later.read_game_history(c.listed, 204, false, 0).scores,
                   (std::vector<int>{500, 870}));
     }
+}
+
+// Another copy's file can hold a name that fills its line so nearly that a game with a longer
+// score has no room: the name is not listed, its line stays as it is and still counts.
+TEST(RecordsFile, ANameWithNoRoomForEveryGameIsNotListed) {
+    const std::string fields = "\",\"11-01-2026\",204,#FALSE#,5,30,0";
+    const std::string full(longest_record_line - 1 - fields.size(), 'w');  // a 4096-byte line
+    // The longest name that still takes a game with the widest numbers.
+    const std::string roomy(longest_record_line - 71, 'v');
+    TempFolder folder;
+    const std::string before = "\"" + full + fields + "\r\n\"" + roomy + fields + "\r\n";
+    write_bytes(folder.file(), before);
+    RecordsFile records(folder.path());
+    const std::vector<std::string> names = names_in(records);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(names[0] == roomy) << "listed a name of " << names[0].size() << " letters";
+    EXPECT_EQ(records.read_game_history(full, 204, false, 0).scores, std::vector<int>{5});
+
+    const int widest = std::numeric_limits<int>::min();
+    const RecordsProblem saved = records.append_game_record(
+        finished_game(roomy, widest, false, widest, widest, widest), "12-01-2026");
+    EXPECT_TRUE(saved.ok()) << saved.message;
+    EXPECT_EQ(read_bytes(folder.file()).substr(0, before.size()), before);
+    EXPECT_EQ(records.read_game_history(roomy, widest, false, widest).scores,
+              (std::vector<int>{widest}));
+    EXPECT_FALSE(can_record_any_game_of(roomy + "v"));
 }
 
 // A record that parses but holds a setting no menu can make: that field starts as it does on

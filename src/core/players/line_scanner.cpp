@@ -27,8 +27,9 @@ const char* first_line_end(const char* begin, const char* end) {
 
 }  // namespace
 
-LineScanner::LineScanner(std::FILE* file) : file_(file), buffer_(block_size) {
-    begin_ = end_ = buffer_.data();
+LineScanner::LineScanner(std::FILE* file)
+    : file_(file), buffer_(std::make_unique_for_overwrite<char[]>(block_size)) {
+    begin_ = end_ = buffer_.get();
 }
 
 bool LineScanner::next_lines(std::string_view& lines) {
@@ -67,10 +68,10 @@ bool LineScanner::refill() {
         skipping_ = true;
         kept = 0;
     }
-    std::memmove(buffer_.data(), begin_, kept);
-    char* fill = buffer_.data() + kept;
-    const std::size_t got = std::fread(fill, 1, buffer_.size() - kept, file_);
-    begin_ = buffer_.data();
+    std::memmove(buffer_.get(), begin_, kept);
+    char* fill = buffer_.get() + kept;
+    const std::size_t got = std::fread(fill, 1, block_size - kept, file_);
+    begin_ = buffer_.get();
     end_ = fill + got;
     if (first_block_ && got >= 3 && std::memcmp(fill, "\xEF\xBB\xBF", 3) == 0) begin_ += 3;
     if (got > 0) first_block_ = false;

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "players/record_line.h"
 
@@ -29,7 +29,8 @@ private:
     bool refill();
 
     std::FILE* file_;
-    std::vector<char> buffer_;
+    // Left unfilled: reading a small file touches only the first page of the block.
+    std::unique_ptr<char[]> buffer_;
     const char* begin_ = nullptr;
     const char* end_ = nullptr;
     bool at_eof_ = false;

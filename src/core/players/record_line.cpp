@@ -163,6 +163,14 @@ std::optional<std::string> record_line_for(const GameRecord& record) {
     return std::nullopt;
 }
 
+bool can_record_any_game_of(std::string_view name) {
+    // The widest game: every number at its longest, and the longer Boolean.
+    constexpr int widest = std::numeric_limits<int>::min();
+    return record_line_for(
+               GameRecord{std::string(name), "00-00-0000", widest, false, widest, widest, widest})
+        .has_value();
+}
+
 std::optional<RecordFields> parse_record_fields(std::string_view line) {
     RecordFields fields;
     LineReader reader(line);

@@ -39,6 +39,12 @@ std::string format_record_line(const GameRecord& record);
 // long for a line in UTF-8 is written in Windows-1252, as an older file holds it.
 std::optional<std::string> record_line_for(const GameRecord& record);
 
+// Whether every game of the player (a name in UTF-8) can be written, whatever its numbers.
+// A name from another copy's file can fill its line so nearly that a game with a longer
+// score would not fit: the readers do not list such a name, so that a listed player's next
+// game is always saved.
+bool can_record_any_game_of(std::string_view name);
+
 // The fields of a line as they stand in the file, the name not yet decoded. The views point
 // into the line.
 struct RecordFields {

@@ -244,7 +244,9 @@ RecordsProblem RecordsFile::read_player_names(SharedState& state) {
     state.player_names.clear();
     NameSet seen;
     const auto add = [&](std::string_view name) {
-        if (seen.insert(name)) state.player_names.emplace_back(name);
+        // A name with no room for every game is passed over like a line that does not read.
+        if (seen.insert(name) && can_record_any_game_of(name))
+            state.player_names.emplace_back(name);
     };
     struct Candidate {
         std::string_view line;
