@@ -7,10 +7,13 @@
 #include "help_window.h"
 #include "players/records_file.h"
 #include "qt_platform.h"
+#include "report_command.h"
 #include "shell/app.h"
 #include "shell_widgets.h"
 
 int main(int argc, char* argv[]) {
+    if (const auto report = varodex::report::run_report_if_asked(argc, argv)) return *report;
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varodex"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.svg")));
