@@ -58,8 +58,8 @@ class Player:
         self.rng = rng
         self.code, self.way = rng.choice([(101, 0), (101, 0), (102, 0), (203, 0), (206, 1)])
         self.skill = rng.uniform(650, 1000)
-        self.growth = rng.uniform(0.5, 4.0)
-        self.pace = rng.randint(4, 14)
+        self.growth = rng.uniform(2.0, 9.0)
+        self.pace = rng.randint(8, 24)
         self.played_here = 0
         self.trial_share = rng.choice([0.0, 0.15, 0.3, 0.5])
         self.hint = rng.choice([10, 20, 30, 60, 1000])

@@ -452,7 +452,9 @@ QChart* kind_chart(const PlayerStats& player, bool time_trial, std::vector<Promo
 
     int number = 0;
     int low = rank_threshold(ladder_for(time_trial), 1);
-    int high = rank_threshold(ladder_for(time_trial), top_rank);
+    // Room above the top rank for its band and its name.
+    const int top = rank_threshold(ladder_for(time_trial), top_rank);
+    int high = top + (top - rank_threshold(ladder_for(time_trial), 1)) / 8;
     std::vector<std::pair<int, QLineSeries*>> series;
     for (const PlayedGame& game : player.played) {
         if (game.time_trial_game != time_trial) continue;
