@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "results/rank_table.h"
@@ -250,10 +251,17 @@ public:
             return d.documentLayout()->documentSize().height();
         };
         const std::size_t n = table.rows.size();
-        // Every row is one line high: two rows tell the heading's height and a row's.
-        const qreal one = height(*part(0, std::min<std::size_t>(n, 1)));
-        const qreal row = n >= 2 ? height(*part(0, 2)) - one : 0;
-        const qreal head = one - row;
+        // Every row is one line high: two rows tell the heading's height and a row's, the
+        // same for every table of the same form.
+        const auto form = std::make_pair(table.font_points, table.groups.size());
+        auto known = line_heights_.find(form);
+        if (known == line_heights_.end() && n >= 2) {
+            const qreal one = height(*part(0, 1));
+            const qreal row = height(*part(0, 2)) - one;
+            known = line_heights_.emplace(form, std::make_pair(one - row, row)).first;
+        }
+        const qreal head = known != line_heights_.end() ? known->second.first : height(*part(0, n));
+        const qreal row = known != line_heights_.end() ? known->second.second : 0;
         std::size_t from = 0;
         do {
             if (top > 0 && height_ - top < head + row) {
@@ -304,6 +312,7 @@ private:
 
     QPdfWriter& writer_;
     QPainter& painter_;
+    std::map<std::pair<qreal, std::size_t>, std::pair<qreal, qreal>> line_heights_;
     qreal width_;
     qreal height_;
     int count_ = 0;
