@@ -177,9 +177,6 @@ public:
 
     QPainter& painter() { return painter_; }
 
-    // Text measured as it will be set on the page.
-    QFontMetricsF metrics(const QFont& font) const { return QFontMetricsF(font, &writer_); }
-
     // Sets out the table from `top`, going on over new pages; returns where it ends.
     qreal table(const TableRows& table, qreal top) {
         const qreal pad = points(3);
@@ -219,6 +216,27 @@ public:
         };
         const QColor heading_back(0xdd, 0xe6, 0xf0);
         const QColor stripe(0xf2, 0xf4, 0xf7);
+        // A cell too wide for its column (a long name, a score no game makes) ends in an
+        // ellipsis, so the cells after it keep to their columns.
+        const QFontMetricsF fits(font, &writer_);
+        std::vector<qreal> room;
+        for (std::size_t i = 0; i < table.columns.size(); ++i) {
+            // Numbers end short of their column's edge; the last column has the margin.
+            const bool last = i + 1 == table.columns.size();
+            const qreal keep = table.columns[i].numbers ? 2.5 : last ? 1.5 : 0.5;
+            room.push_back(left[i + 1] - left[i] - keep * pad);
+        }
+        const auto line_of = [&](const QStringList& cells) {
+            QString line;
+            for (qsizetype i = 0; i < cells.size(); ++i) {
+                if (i > 0) line += QLatin1Char('\t');
+                const qreal width = room[static_cast<std::size_t>(i)];
+                line += fits.horizontalAdvance(cells[i]) <= width
+                            ? cells[i]
+                            : fits.elidedText(cells[i], Qt::ElideRight, width);
+            }
+            return line;
+        };
         const auto part = [&](std::size_t from, std::size_t to) {
             auto document = std::make_unique<QTextDocument>();
             prepare(*document, 1e9);
@@ -244,7 +262,7 @@ public:
             const QTextBlockFormat even = line_format(stops, QColor());
             const QTextBlockFormat odd = line_format(stops, stripe);
             for (std::size_t i = from; i < to; ++i)
-                add(i % 2 == 0 ? even : odd, plain, table.rows[i].join(QLatin1Char('\t')));
+                add(i % 2 == 0 ? even : odd, plain, line_of(table.rows[i]));
             return document;
         };
         const auto height = [](QTextDocument& d) {
@@ -354,7 +372,7 @@ QString class_intro_html(const ClassStats& stats, const QString& records_name, i
 }
 
 constexpr qreal class_font_points = 7.5;
-constexpr qreal class_name_percent = 14.5;
+constexpr qreal class_name_percent = 13.5;
 
 QString short_way_name(int way_to_play) {
     return way_to_play == figure_formula_way ? QStringLiteral("Figure Formula")
@@ -366,13 +384,13 @@ QString short_level_name(int game_code) {
                                       : text(report_game_name(game_code));
 }
 
-TableRows class_table(const ClassStats& stats, const QFontMetricsF& name_metrics,
-                      qreal name_width) {
+TableRows class_table(const ClassStats& stats) {
     TableRows table;
     table.font_points = class_font_points;
+    // Player, games, last played; best, average, rank twice; level, way.
     table.columns = {{class_name_percent, false},
                      {6.5, true},
-                     {10.5, false},
+                     {10, false},
                      {6, true},
                      {8, true},
                      {10.5, false},
@@ -380,7 +398,7 @@ TableRows class_table(const ClassStats& stats, const QFontMetricsF& name_metrics
                      {8, true},
                      {10.5, false},
                      {8, false},
-                     {11.5, false}};
+                     {13, false}};
     table.groups = {{3, 3, QStringLiteral("Ten Problem Game")},
                     {6, 3, QStringLiteral("Time Trial Game")},
                     {9, 2, QStringLiteral("Highest level")}};
@@ -403,8 +421,7 @@ TableRows class_table(const ClassStats& stats, const QFontMetricsF& name_metrics
     for (const PlayerStats& p : stats.players) {
         // A name too long for its column ends in an ellipsis; its own page shows it whole.
         QStringList row;
-        row << name_metrics.elidedText(text(p.name), Qt::ElideRight, name_width)
-            << QString::number(p.games) << date_text(p.last_day);
+        row << text(p.name) << QString::number(p.games) << date_text(p.last_day);
         kind_cells(row, p.ten_problem);
         kind_cells(row, p.time_trial);
         if (p.highest_algebra) {
@@ -707,10 +724,7 @@ PdfWritten write_report_pdf(const ClassStats& stats, const QString& records_name
         QTextDocument intro;
         intro.setHtml(class_intro_html(stats, records_name, player_pages));
         const qreal y = pages.flow(intro, 0);
-        const QFont name_font = ui::design_font(QStringLiteral("Arial"), class_font_points);
-        const qreal name_width = pages.width() * class_name_percent / 100 - points(5);
-        if (!stats.players.empty())
-            pages.table(class_table(stats, pages.metrics(name_font), name_width), y);
+        if (!stats.players.empty()) pages.table(class_table(stats), y);
     }
     const auto shown =
         std::min(stats.players.size(), static_cast<std::size_t>(std::max(player_pages, 0)));

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "players/line_scanner.h"
+#include "players/name_set.h"
 #include "players/record_line.h"
 #include "players/records_file.h"
 #include "players/text_encoding.h"
@@ -91,8 +92,14 @@ void ProgressStatsBuilder::add_lines(std::string_view run) {
 }
 
 std::size_t ProgressStatsBuilder::player_index(std::string_view raw_name) {
-    if (const auto found = by_raw_name_.find(raw_name); found != by_raw_name_.end())
-        return found->second;
+    const std::uint64_t hash = NameSet::hash_of(raw_name);
+    const std::size_t mask = raw_slots_.size() - 1;
+    std::size_t i = static_cast<std::size_t>(hash) & mask;
+    for (; raw_slots_[i].entry != 0; i = (i + 1) & mask) {
+        const RawSlot& slot = raw_slots_[i];
+        if (slot.hash == hash && raw_names_[slot.entry - 1] == raw_name)
+            return raw_players_[slot.entry - 1];
+    }
     // A name written in UTF-8 on one line and in Windows-1252 on another is one player.
     std::string name = record_name_text(raw_name);
     auto [named, added] = by_name_.try_emplace(name, players_.size());
@@ -100,8 +107,23 @@ std::size_t ProgressStatsBuilder::player_index(std::string_view raw_name) {
         players_.emplace_back();
         players_.back().stats.name = std::move(name);
     }
-    by_raw_name_.emplace(std::string(raw_name), named->second);
+    raw_names_.emplace_back(raw_name);
+    raw_players_.push_back(named->second);
+    raw_slots_[i] = {hash, static_cast<std::uint32_t>(raw_names_.size())};
+    if (raw_names_.size() * 2 > raw_slots_.size()) grow_raw_slots();
     return named->second;
+}
+
+void ProgressStatsBuilder::grow_raw_slots() {
+    std::vector<RawSlot> slots(raw_slots_.size() * 2);
+    const std::size_t mask = slots.size() - 1;
+    for (const RawSlot& slot : raw_slots_) {
+        if (slot.entry == 0) continue;
+        std::size_t i = static_cast<std::size_t>(slot.hash) & mask;
+        while (slots[i].entry != 0) i = (i + 1) & mask;
+        slots[i] = slot;
+    }
+    raw_slots_ = std::move(slots);
 }
 
 void ProgressStatsBuilder::add_line(std::string_view line) {
@@ -220,7 +242,9 @@ ClassStats ProgressStatsBuilder::finish() {
         result.players.push_back(std::move(stats));
     }
     players_.clear();
-    by_raw_name_.clear();
+    raw_slots_.assign(1024, RawSlot{});
+    raw_names_.clear();
+    raw_players_.clear();
     by_name_.clear();
 
     // By name with letter case aside; names the same that way keep a fixed order.

@@ -123,18 +123,19 @@ private:
         std::size_t last_history = 0;
     };
 
-    struct RawHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>{}(text);
-        }
+    // The names as the lines hold them, to players: one flat table, about one probe a line.
+    struct RawSlot {
+        std::uint64_t hash = 0;
+        std::uint32_t entry = 0;  // the raw name's number + 1; 0 marks a free slot
     };
-
     void add_line(std::string_view line);
     std::size_t player_index(std::string_view raw_name);
+    void grow_raw_slots();
 
     std::vector<Building> players_;
-    std::unordered_map<std::string, std::size_t, RawHash, std::equal_to<>> by_raw_name_;
+    std::vector<RawSlot> raw_slots_ = std::vector<RawSlot>(1024);
+    std::vector<std::string> raw_names_;
+    std::vector<std::size_t> raw_players_;
     std::unordered_map<std::string, std::size_t> by_name_;
     int first_day_ = 0;
     int last_day_ = 0;
