@@ -9,6 +9,8 @@
 #include "help_window.h"
 #include "players/records_file.h"
 #include "qt_platform.h"
+#include "report_command.h"
+#include "report_options.h"
 #include "shell/app.h"
 #include "shell_widgets.h"
 
@@ -18,7 +20,11 @@ namespace {
 int print_or_play(const varodex::ui::CommandLine& command_line) {
     using Action = varodex::ui::CommandLine::Action;
     if (command_line.action == Action::play) return -1;
-    const QByteArray text = command_line.text.toLocal8Bit();
+    QString shown = command_line.text;
+    // The progress report is a program of its own within the game; --help tells of it too.
+    if (command_line.action == Action::print_help)
+        shown += QStringLiteral("\n") + QString::fromStdString(varodex::report::report_help_text());
+    const QByteArray text = shown.toLocal8Bit();
     std::fputs(text.constData(), command_line.action == Action::fail ? stderr : stdout);
     return command_line.action == Action::fail ? 2 : 0;
 }
@@ -26,6 +32,8 @@ int print_or_play(const varodex::ui::CommandLine& command_line) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto report = varodex::report::run_report_if_asked(argc, argv)) return *report;
+
     // --help and --version answer without a display. Anything not understood is read again
     // once Qt has taken its own options (-platform and the like) out of the arguments.
     QStringList raw_arguments;

@@ -66,6 +66,7 @@ bool LineScanner::refill() {
     if (kept > longest_record_line + 1) {
         // Drop the start of an overlong line and pass over the rest of it.
         skipping_ = true;
+        ++overlong_lines_;
         kept = 0;
     }
     std::memmove(buffer_.get(), begin_, kept);

@@ -25,6 +25,9 @@ public:
     // Whether reading stopped on an error rather than at the end of the file.
     bool failed() const { return failed_; }
 
+    // How many lines were passed over as too long, never handed out in a run.
+    long long overlong_lines() const { return overlong_lines_; }
+
 private:
     bool refill();
 
@@ -37,6 +40,7 @@ private:
     bool failed_ = false;
     bool skipping_ = false;  // inside a line that is too long
     bool first_block_ = true;
+    long long overlong_lines_ = 0;
 };
 
 // Calls visit(line) for each line of a run, without its line end, passing over lines too
@@ -44,7 +48,12 @@ private:
 // character, so a lone CR can mean nothing else. CR LF is one line end, even split across
 // two runs (the LF then starts the next run as an empty line, which no reader takes).
 template <typename Visit>
-void for_each_line(std::string_view lines, Visit&& visit) {
+void for_each_line(std::string_view lines, Visit&& visit);
+
+// The same, with overlong(length) called for each line passed over as too long, so that a
+// reader can tell how many lines it could not take.
+template <typename Visit, typename Overlong>
+void for_each_line(std::string_view lines, Visit&& visit, Overlong&& overlong) {
     const char* p = lines.data();
     const char* const end = p + lines.size();
     while (p < end) {
@@ -54,10 +63,18 @@ void for_each_line(std::string_view lines, Visit&& visit) {
         const auto* cr = static_cast<const char*>(std::memchr(p, '\r', stop - p));
         const char* line_end = cr != nullptr ? cr : stop;
         const auto length = static_cast<std::size_t>(line_end - p);
-        if (length <= longest_record_line) visit(std::string_view(p, length));
+        if (length <= longest_record_line)
+            visit(std::string_view(p, length));
+        else
+            overlong(length);
         p = line_end + 1;
         if (cr != nullptr && p == newline) ++p;  // the LF of a CR LF
     }
+}
+
+template <typename Visit>
+void for_each_line(std::string_view lines, Visit&& visit) {
+    for_each_line(lines, visit, [](std::size_t) {});
 }
 
 }  // namespace varodex

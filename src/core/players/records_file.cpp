@@ -211,6 +211,28 @@ std::string records_reason(int error, bool writing) {
     }
 }
 
+RecordRunsRead read_record_runs(const std::filesystem::path& file,
+                                const std::function<void(std::string_view)>& visit) {
+    RecordRunsRead result;
+    std::FILE* stream = nullptr;
+    if (const int error = plain_file_check(file); error != 0) {
+        result.error = error;
+        return result;
+    }
+    if (const int error = open_for_reading(file, stream); error != 0 || stream == nullptr) {
+        result.error = error != 0 ? error : ENOENT;  // gone since it was looked at
+        return result;
+    }
+    LineScanner scanner(stream);
+    std::string_view run;
+    while (scanner.next_lines(run)) visit(run);
+    const int error = errno;
+    if (scanner.failed()) result.error = error != 0 ? error : EIO;
+    result.overlong_lines = scanner.overlong_lines();
+    std::fclose(stream);
+    return result;
+}
+
 RecordsProblem startup_records_problem(const RecordsProblem& opened, const RecordsProblem& read) {
     if (opened.ok()) return read;
     if (read.ok()) return opened;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -38,6 +40,19 @@ RecordsProblem startup_records_problem(const RecordsProblem& opened, const Recor
 
 // The message box that tells the player about a records problem.
 MessageBoxRequest records_problem_box(const RecordsProblem& problem);
+
+// What reading a whole records file from outside the game found: the error (ENOENT for a
+// missing file) or 0, and how many lines were too long to be records.
+struct RecordRunsRead {
+    int error = 0;
+    long long overlong_lines = 0;
+};
+
+// Reads a records file from its first line to its last, opened for reading only and never
+// waiting, handing every run of whole lines (as LineScanner gives them) to `visit`. For
+// tools that look at a file the game keeps, such as the progress report.
+RecordRunsRead read_record_runs(const std::filesystem::path& file,
+                                const std::function<void(std::string_view)>& visit);
 
 // The operations over the records file. The file is opened only inside each operation.
 class PlayerRecords {

@@ -35,6 +35,17 @@ int previous_average(const std::vector<int>& scores) {
     return static_cast<int>(round_half_even(mean_of(last - recent_game_count, last)));
 }
 
+bool is_promotion(double recent_average, int previous_average, Ladder ladder) {
+    // Needs more than ten games, since previous_average is 0 before that.
+    return previous_average > 0 && recent_average > previous_average &&
+           rank_word(rank_of(recent_average, ladder)) !=
+               rank_word(rank_of(previous_average, ladder));
+}
+
+bool last_game_promotes(const std::vector<int>& scores, Ladder ladder) {
+    return is_promotion(recent_average(scores), previous_average(scores), ladder);
+}
+
 std::string high_scores_text(std::vector<int> scores) {
     const int n = shown_games(static_cast<int>(scores.size()));
     std::partial_sort(scores.begin(), scores.begin() + n, scores.end(), std::greater<>());

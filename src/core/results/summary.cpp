@@ -128,11 +128,7 @@ void SummaryPresenter::show_ranks_and_promotion() {
     average_rank_ = rank_of(recent_average_, ladder);
     const std::string& average_word = rank_word(average_rank_);
     const std::string& previous_word = rank_word(rank_of(previous_average_, ladder));
-
-    // Needs more than ten games, since previous_average is 0 before that.
-    const bool promoted = previous_average_ > 0 && recent_average_ > previous_average_ &&
-                          average_word != previous_word;
-    if (!promoted) return;
+    if (!is_promotion(recent_average_, previous_average_, ladder)) return;
 
     screen_.congratulations_label.caption = "Congratulations, " + state_.first_name + "!!!!";
     screen_.old_rank_label.caption = "Your old rank was " + in_capitals(previous_word) + ".";
