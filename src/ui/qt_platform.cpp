@@ -161,7 +161,8 @@ DialogButton QtDialogs::show_message(const MessageBoxRequest& request) {
     QMessageBox box(to_qt(request.icon), qs(request.title), message_box_text(request.text),
                     to_qt(request.buttons), QApplication::activeWindow());
     box.setDefaultButton(to_qt(request.default_button));
-    if (request.buttons != DialogButtons::ok) box.setEscapeButton(to_qt(request.default_button));
+    // Escape and the close box never take the default: "advance" or "save" needs a click.
+    box.setEscapeButton(to_qt(escape_answer(request.buttons)));
     return from_qt(box.exec());
 }
 

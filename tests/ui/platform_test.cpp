@@ -4,8 +4,10 @@
 #include <QTest>
 
 #include "qt_platform.h"
+#include "support/message_box_driver.h"
 
 using namespace varodex;
+using testing::BoxAnswer;
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -51,6 +53,47 @@ private slots:
         ui::QtSounds sounds({folder.path()}, [&beeps] { ++beeps; });
         sounds.play(SoundEffect::error);
         QTRY_COMPARE_WITH_TIMEOUT(beeps, 1, 3000);
+    }
+
+    // Escape and the close box give the box's "no" answer whatever its default; Enter gives
+    // the default.
+    void escape_and_close_box_answer_no_data() {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("default_button");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("expected");
+        const auto row = [](const char* name, DialogButtons buttons, DialogButton by_default,
+                            BoxAnswer answer, DialogButton expected) {
+            QTest::newRow(name) << int(buttons) << int(by_default) << int(answer) << int(expected);
+        };
+        using enum DialogButton;
+        using B = DialogButtons;
+        row("ok, escape", B::ok, ok, BoxAnswer::escape, ok);
+        row("ok, close box", B::ok, ok, BoxAnswer::close_box, ok);
+        row("advance, escape", B::ok_cancel, ok, BoxAnswer::escape, cancel);
+        row("advance, close box", B::ok_cancel, ok, BoxAnswer::close_box, cancel);
+        row("advance, enter", B::ok_cancel, ok, BoxAnswer::enter, ok);
+        row("save as PDF, escape", B::yes_no, yes, BoxAnswer::escape, no);
+        row("save as PDF, close box", B::yes_no, yes, BoxAnswer::close_box, no);
+        row("save as PDF, enter", B::yes_no, yes, BoxAnswer::enter, yes);
+        row("quit, escape", B::yes_no, no, BoxAnswer::escape, no);
+        row("quit, close box", B::yes_no, no, BoxAnswer::close_box, no);
+        row("quit, enter", B::yes_no, no, BoxAnswer::enter, no);
+    }
+
+    void escape_and_close_box_answer_no() {
+        QFETCH(int, buttons);
+        QFETCH(int, default_button);
+        QFETCH(int, answer);
+        QFETCH(int, expected);
+        MessageBoxRequest request{"Are you sure?", "Question", DialogIcon::question,
+                                  static_cast<DialogButtons>(buttons),
+                                  static_cast<DialogButton>(default_button)};
+        testing::MessageBoxDriver driver(static_cast<BoxAnswer>(answer));
+        ui::QtDialogs dialogs;
+        const DialogButton given = dialogs.show_message(request);
+        QVERIFY(driver.answered());
+        QCOMPARE(int(given), expected);
     }
 
     void random_draws_are_in_range_and_reseeds_differ() {
