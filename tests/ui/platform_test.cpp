@@ -1,3 +1,4 @@
+#include <QAudioSink>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -41,6 +42,103 @@ private slots:
             QVERIFY2(!path.isEmpty(), qPrintable(name));
             QVERIFY(QFileInfo(path).size() > 1000);
         }
+    }
+
+    // Loading waits for the first window's paint; then each effect has one player for good.
+    void effects_load_once_after_the_first_window_shows() {
+        ui::QtSounds sounds({QStringLiteral(VARODEX_SOURCE_ASSETS "/sounds")}, [] {});
+        QCoreApplication::processEvents();
+        QVERIFY(!sounds.loaded());
+        QVERIFY(sounds.output(SoundEffect::tada) == nullptr);
+        QWidget window;
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(sounds.loaded(), 3000);
+        std::vector<const QAudioSink*> outputs;
+        for (int i = 0; i < sound_effect_count; ++i) {
+            const auto effect = static_cast<SoundEffect>(i);
+            QVERIFY(sounds.output(effect) != nullptr);
+            const ui::DecodedSound* sound = sounds.sound(effect);
+            QCOMPARE(sound->format.sampleRate(), 22050);
+            QVERIFY(sound->format.durationForBytes(static_cast<qint32>(sound->samples.size())) >
+                    50000);
+            outputs.push_back(sounds.output(effect));
+        }
+        sounds.play(SoundEffect::tada);
+        sounds.play(SoundEffect::laser);
+        sounds.play(SoundEffect::tada);
+        for (int i = 0; i < sound_effect_count; ++i)
+            QCOMPARE(sounds.output(static_cast<SoundEffect>(i)), outputs[std::size_t(i)]);
+    }
+
+    void wave_files_decode_to_their_samples_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("plays");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<QByteArray>("samples");
+        const auto chunk = [](const char* id, const QByteArray& body) {
+            QByteArray bytes(id, 4);
+            const auto size = static_cast<quint32>(body.size());
+            for (int i = 0; i < 4; ++i) bytes += char((size >> (8 * i)) & 0xff);
+            bytes += body;
+            if (body.size() % 2) bytes += '\0';
+            return bytes;
+        };
+        const auto fmt = [&](int tag, int channels, int rate, int bits) {
+            QByteArray body;
+            const auto put = [&body](quint32 value, int size) {
+                for (int i = 0; i < size; ++i) body += char((value >> (8 * i)) & 0xff);
+            };
+            put(tag, 2);
+            put(channels, 2);
+            put(rate, 4);
+            put(rate * channels * bits / 8, 4);
+            put(channels * bits / 8, 2);
+            put(bits, 2);
+            return chunk("fmt ", body);
+        };
+        const auto riff = [&](const QByteArray& chunks) {
+            return chunk("RIFF", QByteArray("WAVE") + chunks);
+        };
+        const QByteArray four("\x01\x02\x03\x04\x05\x06\x07\x08", 8);
+        QTest::newRow("16-bit mono") << riff(fmt(1, 1, 22050, 16) + chunk("data", four)) << true
+                                     << int(QAudioFormat::Int16) << 1 << four;
+        QTest::newRow("a list chunk of odd size before the data")
+            << riff(fmt(1, 2, 44100, 8) + chunk("LIST", "abc") + chunk("data", four)) << true
+            << int(QAudioFormat::UInt8) << 2 << four;
+        QTest::newRow("data cut short keeps whole frames")
+            << riff(fmt(1, 2, 22050, 16)) + QByteArray("data\x40\0\0\0", 8) + four.left(6) << true
+            << int(QAudioFormat::Int16) << 2 << four.left(4);
+        QTest::newRow("32-bit float") << riff(fmt(3, 1, 48000, 32) + chunk("data", four)) << true
+                                      << int(QAudioFormat::Float) << 1 << four;
+        QTest::newRow("24-bit") << riff(fmt(1, 1, 22050, 24) + chunk("data", four)) << false << 0
+                                << 0 << QByteArray();
+        QTest::newRow("compressed")
+            << riff(fmt(2, 1, 22050, 4) + chunk("data", four)) << false << 0 << 0 << QByteArray();
+        QTest::newRow("no data") << riff(fmt(1, 1, 22050, 16)) << false << 0 << 0 << QByteArray();
+        QTest::newRow("data before its format")
+            << riff(chunk("data", four) + fmt(1, 1, 22050, 16)) << false << 0 << 0 << QByteArray();
+        QTest::newRow("not a wave")
+            << QByteArray("this is not a wave file") << false << 0 << 0 << QByteArray();
+    }
+
+    void wave_files_decode_to_their_samples() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, plays);
+        QTemporaryDir folder;
+        QFile out(folder.filePath(QStringLiteral("effect.wav")));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        const std::optional<ui::DecodedSound> sound = ui::decode_wave(out.fileName());
+        QCOMPARE(sound.has_value(), plays);
+        if (!plays) return;
+        QFETCH(int, format);
+        QFETCH(int, channels);
+        QFETCH(QByteArray, samples);
+        QCOMPARE(int(sound->format.sampleFormat()), format);
+        QCOMPARE(sound->format.channelCount(), channels);
+        QCOMPARE(sound->samples, samples);
     }
 
     void unreadable_sound_file_beeps_and_never_blocks() {
