@@ -3,17 +3,22 @@
 #include <pwd.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
-
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -55,9 +60,37 @@ QStringList default_sound_folders() {
             QStringLiteral(VARODEX_SOURCE_ASSETS) + QStringLiteral("/sounds")};
 }
 
+namespace {
+
+// Calls `loaded` once, after the first window's first paint: loading the players must not
+// delay the first window.
+class FirstWindowWatch : public QObject {
+public:
+    explicit FirstWindowWatch(std::function<void()> loaded) : loaded_(std::move(loaded)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, loaded_);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> loaded_;
+};
+
+}  // namespace
+
 QtSounds::QtSounds(QStringList folders, std::function<void()> system_beep)
     : folders_(std::move(folders)), system_beep_(std::move(system_beep)) {
     if (!system_beep_) system_beep_ = [] { QApplication::beep(); };
+    if (QCoreApplication::instance() != nullptr) {
+        first_window_watch_ = std::make_unique<FirstWindowWatch>([this] { load(); });
+    }
 }
 
 QtSounds::~QtSounds() = default;
@@ -70,20 +103,115 @@ QString QtSounds::locate(const QString& file_name) const {
     return {};
 }
 
+namespace {
+
+quint32 little_endian(const QByteArray& bytes, qsizetype at, int size) {
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<quint8>(bytes[at + i]);
+    return value;
+}
+
+std::optional<QAudioFormat::SampleFormat> sample_format(quint32 tag, quint32 bits) {
+    if (tag == 1 && bits == 8) return QAudioFormat::UInt8;
+    if (tag == 1 && bits == 16) return QAudioFormat::Int16;
+    if (tag == 1 && bits == 32) return QAudioFormat::Int32;
+    if (tag == 3 && bits == 32) return QAudioFormat::Float;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<DecodedSound> decode_wave(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    DecodedSound sound;
+    bool have_format = false;
+    qsizetype at = 12;
+    while (at + 8 <= bytes.size()) {
+        const QByteArray id = bytes.mid(at, 4);
+        const qsizetype size = little_endian(bytes, at + 4, 4);
+        const qsizetype body = at + 8;
+        const qsizetype available = std::min(size, bytes.size() - body);
+        if (id == "fmt " && available >= 16) {
+            const auto format =
+                sample_format(little_endian(bytes, body, 2), little_endian(bytes, body + 14, 2));
+            const int channels = static_cast<int>(little_endian(bytes, body + 2, 2));
+            const int rate = static_cast<int>(little_endian(bytes, body + 4, 4));
+            if (!format || channels < 1 || channels > 8 || rate < 1000 || rate > 384000)
+                return std::nullopt;
+            sound.format.setSampleFormat(*format);
+            sound.format.setChannelCount(channels);
+            sound.format.setSampleRate(rate);
+            have_format = true;
+        } else if (id == "data" && have_format) {
+            // A whole number of frames; a file cut short keeps what it has.
+            const qsizetype frame = sound.format.bytesPerFrame();
+            sound.samples = bytes.mid(body, available / frame * frame);
+            if (sound.samples.isEmpty()) return std::nullopt;
+            return sound;
+        }
+        at = body + size + (size & 1);
+    }
+    return std::nullopt;
+}
+
+// An effect read once, and the audio output it plays on.
+struct QtSounds::Player {
+    DecodedSound sound;
+    QBuffer data;
+    std::unique_ptr<QAudioSink> output;
+
+    void play() {
+        output->stop();
+        data.close();
+        data.setBuffer(&sound.samples);
+        data.open(QIODevice::ReadOnly);
+        output->start(&data);
+    }
+    // Stops the output, dropping whatever of the effect the audio server still holds.
+    void stop() { output->stop(); }
+};
+
+void QtSounds::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    for (int i = 0; i < sound_effect_count; ++i) {
+        const QString path =
+            locate(QString::fromLatin1(sound_file_name(static_cast<SoundEffect>(i))));
+        if (path.isEmpty()) continue;
+        std::optional<DecodedSound> sound = decode_wave(path);
+        if (!sound) continue;
+        auto player = std::make_unique<Player>();
+        player->sound = std::move(*sound);
+        player->output = std::make_unique<QAudioSink>(device, player->sound.format);
+        players_[static_cast<std::size_t>(i)] = std::move(player);
+    }
+}
+
+const QAudioSink* QtSounds::output(SoundEffect effect) const {
+    const Player* player = players_[static_cast<std::size_t>(effect)].get();
+    return player ? player->output.get() : nullptr;
+}
+
+const DecodedSound* QtSounds::sound(SoundEffect effect) const {
+    const Player* player = players_[static_cast<std::size_t>(effect)].get();
+    return player ? &player->sound : nullptr;
+}
+
 void QtSounds::play(SoundEffect effect) {
-    const QString path = locate(QString::fromLatin1(sound_file_name(effect)));
-    if (path.isEmpty()) {
+    load();
+    Player* player = players_[static_cast<std::size_t>(effect)].get();
+    // One effect at a time: a new effect cuts off the one still playing.
+    if (last_played_ != nullptr && last_played_ != player) last_played_->stop();
+    last_played_ = player;
+    if (player == nullptr) {
         beep();
         return;
     }
-    // One player for every effect, so a new effect cuts off the one still playing.
-    if (player_) player_->stop();
-    player_ = std::make_unique<QSoundEffect>();
-    QSoundEffect* player = player_.get();
-    QObject::connect(player, &QSoundEffect::statusChanged, player, [this, player] {
-        if (player->status() == QSoundEffect::Error) beep();
-    });
-    player->setSource(QUrl::fromLocalFile(path));
     player->play();
 }
 
@@ -168,7 +296,8 @@ DialogButton QtDialogs::show_message(const MessageBoxRequest& request) {
     QMessageBox box(to_qt(request.icon), qs(request.title), message_box_text(request.text),
                     to_qt(request.buttons), QApplication::activeWindow());
     box.setDefaultButton(to_qt(request.default_button));
-    if (request.buttons != DialogButtons::ok) box.setEscapeButton(to_qt(request.default_button));
+    // Escape and the close box never take the default: "advance" or "save" needs a click.
+    box.setEscapeButton(to_qt(escape_answer(request.buttons)));
     return from_qt(box.exec());
 }
 

@@ -1,12 +1,16 @@
 // The Qt side of the game's ports: clock, chance, sounds, message boxes and printing.
 #pragma once
 
+#include <QAudioFormat>
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "platform/clock.h"
@@ -15,8 +19,8 @@
 #include "platform/random.h"
 #include "platform/sounds.h"
 
+class QAudioSink;
 class QPrinter;
-class QSoundEffect;
 
 namespace varodex::ui {
 
@@ -46,8 +50,22 @@ private:
 // build's own program and the tests).
 QStringList default_sound_folders();
 
-// Plays the effects with Qt Multimedia. A file that is missing or cannot be played gives
-// the system beep instead, never an error.
+// A sound file read whole into memory, ready for an audio output.
+struct DecodedSound {
+    QAudioFormat format;
+    QByteArray samples;
+};
+
+// Reads a PCM wave file (8, 16 or 32-bit integers, or 32-bit floats); nothing when the file
+// is not one.
+std::optional<DecodedSound> decode_wave(const QString& path);
+
+// Plays the effects with Qt Multimedia. The seven files are read once, after the first window
+// has been painted, into players (an audio output each) that live as long as this object, so
+// an effect starts at once and no window closing cuts it. A player keeps its output open
+// after its effect ends, so the sound already handed to the audio server is heard to its end.
+// A new effect stops the one still playing. A file that is missing or cannot be played gives
+// the system beep instead, never an error; without an audio server the effects are silent.
 class QtSounds : public Sounds {
 public:
     explicit QtSounds(QStringList folders = default_sound_folders(),
@@ -60,10 +78,24 @@ public:
     // The full path of the file, or an empty text when no folder has it.
     QString locate(const QString& file_name) const;
 
+    // Loads the effects unless they are loaded; a play before the first window loads them too.
+    void load();
+    bool loaded() const { return loaded_; }
+    // The effect's audio output once loaded; null before, or when its file is missing or
+    // cannot be played.
+    const QAudioSink* output(SoundEffect effect) const;
+    // The effect's sound as read from its file; null as for output().
+    const DecodedSound* sound(SoundEffect effect) const;
+
 private:
+    struct Player;
+
     QStringList folders_;
     std::function<void()> system_beep_;
-    std::unique_ptr<QSoundEffect> player_;
+    std::array<std::unique_ptr<Player>, sound_effect_count> players_;
+    Player* last_played_ = nullptr;
+    bool loaded_ = false;
+    std::unique_ptr<QObject> first_window_watch_;
 };
 
 // A message's text for a Qt message box: a carriage return alone, which Qt does not break

@@ -9,6 +9,7 @@
 #include "summary_window.h"
 #include "support/fakes.h"
 #include "support/memory_records.h"
+#include "support/message_box_driver.h"
 #include "support/window_shots.h"
 
 using namespace varodex;
@@ -53,12 +54,13 @@ class SummaryWindowTest : public QObject {
     testing::DialogRecorder dialogs;
     ClosingHost windows;
 
-    std::unique_ptr<ui::SummaryWindow> open_after(const std::vector<int>& scores) {
+    std::unique_ptr<ui::SummaryWindow> open_after(const std::vector<int>& scores,
+                                                  Dialogs* boxes = nullptr) {
         records.add_games(state.player_name, state.game_code, state.time_trial_game,
                           state.way_to_play, scores);
         state.final_score = scores.back();
         auto window = std::make_unique<ui::SummaryWindow>(std::make_shared<SummaryPresenter>(
-            state, SummaryPorts{records, sounds, dialogs, windows}));
+            state, SummaryPorts{records, sounds, boxes ? *boxes : dialogs, windows}));
         windows.summary = window.get();
         windows.open = {WindowKind::summary};
         window->show();
@@ -184,6 +186,29 @@ private slots:
         QVERIFY(!window->isVisible());
         QVERIFY(windows.is_open(WindowKind::game_screen));
         QCOMPARE(sounds.count(SoundEffect::click), std::size_t{1});
+    }
+
+    // Escape or the close box on the advance message is Cancel: nothing changes.
+    void escape_on_the_advance_message_keeps_the_summary_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("advances");
+        QTest::newRow("escape") << int(testing::BoxAnswer::escape) << false;
+        QTest::newRow("close box") << int(testing::BoxAnswer::close_box) << false;
+        QTest::newRow("enter") << int(testing::BoxAnswer::enter) << true;
+    }
+
+    void escape_on_the_advance_message_keeps_the_summary() {
+        QFETCH(int, answer);
+        QFETCH(bool, advances);
+        ui::QtDialogs boxes;
+        auto window = open_after({900}, &boxes);
+        testing::MessageBoxDriver driver(static_cast<testing::BoxAnswer>(answer));
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("advance_level_command")),
+                          Qt::LeftButton);
+        QVERIFY(driver.answered());
+        QCOMPARE(window->isVisible(), !advances);
+        QCOMPARE(windows.is_open(WindowKind::game_screen), advances);
+        QCOMPARE(state.way_to_play, advances ? figure_formula_way : calculate_value_way);
     }
 
     void time_trial_summary_shows_its_own_ladder() {

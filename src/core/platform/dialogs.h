@@ -24,6 +24,10 @@ public:
     virtual DialogButton show_message(const MessageBoxRequest& request) = 0;
 };
 
+// The answer Escape and the box's close button give: the box's "no" answer (Cancel, No),
+// whichever button is the default; OK when OK is the only button.
+DialogButton escape_answer(DialogButtons buttons);
+
 // The question every window asks before the program ends.
 MessageBoxRequest quit_question();
 
