@@ -5,19 +5,21 @@
 
 #include "app_windows.h"
 #include "help_window.h"
+#include "paint_probe.h"
 #include "players/records_file.h"
 #include "qt_platform.h"
 #include "shell/app.h"
 #include "shell_widgets.h"
 
 int main(int argc, char* argv[]) {
+    using namespace varodex;
     QApplication application(argc, argv);
+    ui::PaintProbe::install_from_environment();
     QApplication::setApplicationName(QStringLiteral("Varodex"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.svg")));
     // The windows come and go one after the other; only the goodbye screen ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    using namespace varodex;
     ui::QtClock clock;
     ui::QtRandom random;
     ui::QtSounds sounds;
