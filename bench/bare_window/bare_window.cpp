@@ -10,6 +10,7 @@ int main(int argc, char* argv[]) {
     varodex::ui::PaintProbe::install_from_environment();
     QWidget window;
     window.setObjectName(QStringLiteral("bare_window"));
+    window.setWindowTitle(QStringLiteral("bare window"));
     window.setFixedSize(536, 284);
     window.show();
     return QApplication::exec();
