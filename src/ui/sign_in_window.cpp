@@ -1,12 +1,12 @@
 #include "sign_in_window.h"
 
+#include <QAbstractListModel>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractListModel>
 #include <QListView>
 #include <QPainter>
 #include <QPointer>
@@ -68,16 +68,16 @@ bool is_enter(const QKeyEvent* key) {
 // The names of the presenter's list, which stay put while the window lives.
 class NameListModel : public QAbstractListModel {
 public:
-    NameListModel(const std::vector<std::string>& names, QObject* parent)
+    NameListModel(const PlayerNames& names, QObject* parent)
         : QAbstractListModel(parent), names_(names), shown_(names.size()) {}
 
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(shown_);
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
-            return {};
-        return qs(names_[static_cast<std::size_t>(index.row())]);
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+        const std::string_view name = names_[static_cast<std::size_t>(index.row())];
+        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     }
     // Shows the names again when the presenter's list has changed its length.
     void refresh() {
@@ -88,7 +88,7 @@ public:
     }
 
 private:
-    const std::vector<std::string>& names_;
+    const PlayerNames& names_;
     std::size_t shown_;
 };
 
@@ -178,11 +178,12 @@ void SignInWindow::build() {
             [this] { forward([](SignIn& p) { p.ok_button_click(); }); });
     connect(exit_command, &QPushButton::clicked, this,
             [this] { forward([](SignIn& p) { p.exit_command_click(); }); });
-    connect(player_name_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (rendering_) return;
-        const int row = selected_row();
-        forward([row](SignIn& p) { p.player_name_list_click(row); });
-    });
+    connect(player_name_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] {
+                if (rendering_) return;
+                const int row = selected_row();
+                forward([row](SignIn& p) { p.player_name_list_click(row); });
+            });
     connect(player_name_list, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid()) forward([](SignIn& p) { p.player_name_list_dbl_click(); });
     });

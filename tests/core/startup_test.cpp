@@ -264,7 +264,7 @@ TEST(StartupWithTheRecordsFile, AReadOnlyFileOfAnotherUserStillListsItsPlayers) 
         RecordsFile records(folder);
         StartupPresenter startup(state, dialogs, records, windows, default_desktop);
         std::string reply;
-        for (const std::string& name : state.player_names) reply += name + "|";
+        for (const std::string_view name : state.player_names) reply += std::string(name) + "|";
         reply += std::to_string(state.player_count) + "|" + std::to_string(dialogs.shown.size());
         for (const MessageBoxRequest& box : dialogs.shown) reply += "|" + box.text;
         return reply;

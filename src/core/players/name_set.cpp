@@ -2,19 +2,28 @@
 
 namespace varodex {
 
-NameSet::NameSet() : slots_(1024), offsets_{0} {}
+NameSet::NameSet() : slots_(1024) {}
 
 bool NameSet::insert(std::string_view name) {
     const std::uint64_t hash = hash_of(name);
     std::size_t i = find_slot(name, hash);
     if (slots_[i].entry != 0) return false;
-    text_.append(name);
-    offsets_.push_back(text_.size());
-    ++size_;
-    slots_[i] = {static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(size_)};
+    names_.push_back(name);
+    slots_[i] = {static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(size())};
     // At most three slots in four taken, so that a probe ends soon.
-    if (size_ * 4 > slots_.size() * 3) grow();
+    if (size() * 4 > slots_.size() * 3) grow();
     return true;
+}
+
+void NameSet::reserve(std::size_t count) {
+    while (count * 4 > slots_.size() * 3) grow();
+}
+
+PlayerNames NameSet::release() {
+    PlayerNames names = std::move(names_);
+    names_.clear();
+    std::vector<Slot>(1024).swap(slots_);
+    return names;
 }
 
 void NameSet::grow() {

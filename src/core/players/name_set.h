@@ -1,5 +1,5 @@
-// A set of distinct names for reading the player list: one flat hash table over one block
-// of text, so that a file of a million lines costs about one probe a line.
+// A set of distinct names for reading the player list: one flat hash table over the names
+// kept as one block of text, so that a file of a million lines costs about one probe a line.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "state/player_names.h"
 
 namespace varodex {
 
@@ -23,7 +25,11 @@ public:
     bool contains(std::string_view name, std::uint64_t hash) const {
         return slots_[find_slot(name, hash)].entry != 0;
     }
-    std::size_t size() const { return size_; }
+    std::size_t size() const { return names_.size(); }
+    // Room for this many names without growing the table on the way.
+    void reserve(std::size_t count);
+    // The names in the order they were added; the set is empty afterwards.
+    PlayerNames release();
 
     // Eight bytes a slot keep the table small enough to stay in the cache.
     struct Slot {
@@ -71,10 +77,7 @@ private:
         return word_at(a.data() + n - 8) == word_at(b.data() + n - 8);
     }
 
-    std::string_view name_at(std::uint32_t entry) const {
-        return std::string_view(text_.data() + offsets_[entry - 1],
-                                offsets_[entry] - offsets_[entry - 1]);
-    }
+    std::string_view name_at(std::uint32_t entry) const { return names_[entry - 1]; }
 
     std::size_t find_slot(std::string_view name, std::uint64_t hash) const {
         const std::size_t mask = slots_.size() - 1;
@@ -88,9 +91,7 @@ private:
     void grow();
 
     std::vector<Slot> slots_;
-    std::string text_;                  // every name, one after the other
-    std::vector<std::size_t> offsets_;  // where each name starts, and where the last ends
-    std::size_t size_ = 0;
+    PlayerNames names_;
 };
 
 }  // namespace varodex

@@ -16,6 +16,7 @@
 #include "players/line_scanner.h"
 #include "players/name_set.h"
 #include "players/record_line.h"
+#include "players/text_encoding.h"
 
 namespace varodex {
 
@@ -242,10 +243,8 @@ RecordsProblem RecordsFile::ensure_records_file() {
 
 RecordsProblem RecordsFile::read_player_names(SharedState& state) {
     state.player_names.clear();
+    // The set keeps the names in the order they were first seen: it becomes the list.
     NameSet seen;
-    const auto add = [&](std::string_view name) {
-        if (seen.insert(name)) state.player_names.emplace_back(name);
-    };
     struct Candidate {
         std::string_view line;
         std::string_view raw_name;
@@ -266,11 +265,18 @@ RecordsProblem RecordsFile::read_player_names(SharedState& state) {
         for (Candidate& c : run_names) c.known = seen.contains(c.raw_name, c.hash);
         for (const Candidate& c : run_names) {
             if (c.known) continue;
-            if (const auto fields = parse_record_fields(c.line))
-                add(record_name_text(fields->name));
+            const auto fields = parse_record_fields(c.line);
+            if (!fields) continue;
+            // A UTF-8 name goes in as it stands; only a Windows-1252 one is made anew.
+            if (is_valid_utf8(fields->name)) {
+                seen.insert(fields->name);
+            } else {
+                seen.insert(record_name_text(fields->name));
+            }
         }
     });
-    for (const GameRecord& game : unsaved_) add(game.player_name);
+    for (const GameRecord& game : unsaved_) seen.insert(game.player_name);
+    state.player_names = seen.release();
     state.player_count = static_cast<int>(state.player_names.size());
     return read_problem(error);
 }
