@@ -105,6 +105,11 @@ private slots:
         }
         QTRY_VERIFY(old_window.isNull());
         QTRY_VERIFY(old_presenter.expired());
+        // The fresh screen waits for Start with no timer running; Start sets its own going.
+        QVERIFY(!fresh->game_timer().isActive());
+        QWidget* start = fresh->findChild<QWidget*>(QStringLiteral("start_image"));
+        QVERIFY(start);
+        QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
         QVERIFY(fresh->game_timer().isActive());
     }
 
