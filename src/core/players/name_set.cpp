@@ -23,16 +23,18 @@ PlayerNames NameSet::release() {
     PlayerNames names = std::move(names_);
     names_.clear();
     std::vector<Slot>(1024).swap(slots_);
+    shift_ = 64 - 10;
     return names;
 }
 
 void NameSet::grow() {
     std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
+    --shift_;
     const std::size_t mask = slots_.size() - 1;
     for (const Slot& slot : old) {
         if (slot.entry == 0) continue;
-        std::size_t i = static_cast<std::size_t>(hash_of(name_at(slot.entry))) & mask;
+        std::size_t i = home_of(slot.tag);
         while (slots_[i].entry != 0) i = (i + 1) & mask;
         slots_[i] = slot;
     }

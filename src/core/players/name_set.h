@@ -79,10 +79,16 @@ private:
 
     std::string_view name_at(std::uint32_t entry) const { return names_[entry - 1]; }
 
+    // The slot a hash starts from: its top bits, which the tag keeps, so that growing the
+    // table never reads a name again.
+    std::size_t home_of(std::uint32_t tag) const {
+        return static_cast<std::size_t>((std::uint64_t{tag} << 32) >> shift_);
+    }
+
     std::size_t find_slot(std::string_view name, std::uint64_t hash) const {
         const std::size_t mask = slots_.size() - 1;
         const auto tag = static_cast<std::uint32_t>(hash >> 32);
-        for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = home_of(tag);; i = (i + 1) & mask) {
             const Slot& slot = slots_[i];
             if (slot.entry == 0 || (slot.tag == tag && same(name_at(slot.entry), name))) return i;
         }
@@ -91,6 +97,7 @@ private:
     void grow();
 
     std::vector<Slot> slots_;
+    int shift_ = 64 - 10;  // 64 less the bits of a slot's number: 1024 slots to start
     PlayerNames names_;
 };
 
