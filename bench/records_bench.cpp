@@ -65,20 +65,20 @@ void write_records_file(const fs::path& folder) {
 
 // One line for each of a million players, names as a school's might be.
 void write_distinct_file(const fs::path& folder) {
-    static const char* given[] = {"Ann",  "Ben",  "Chloé", "Dmitri", "Emma", "Finn",
+    static const char* given[] = {"Ann",   "Ben",  "Chloé", "Dmitri", "Emma", "Finn",
                                   "Grace", "Hugo", "Isla",  "Jonas",  "Zoë",  "Ayşe"};
     static const char* family[] = {"Adams", "Brown", "García", "Müller", "Nowak",
                                    "Patel", "Smith", "Ünal",   "Walker", "Zhang"};
     std::FILE* file = std::fopen((folder / varodex::RecordsFile::file_name).c_str(), "wb");
     for (int i = 0; i < line_count; ++i) {
-        const varodex::GameRecord record{std::string(given[i % 12]) + " " + family[(i / 12) % 10] +
-                                             " " + std::to_string(i),
-                                         "12-11-2026",
-                                         101 + i % 21,
-                                         false,
-                                         (i * 37) % 1800 - 200,
-                                         30,
-                                         i % 3};
+        const varodex::GameRecord record{
+            std::string(given[i % 12]) + " " + family[(i / 12) % 10] + " " + std::to_string(i),
+            "12-11-2026",
+            101 + i % 21,
+            false,
+            (i * 37) % 1800 - 200,
+            30,
+            i % 3};
         const std::string line = varodex::format_record_line(record);
         std::fwrite(line.data(), 1, line.size(), file);
     }

@@ -4,8 +4,7 @@ namespace varodex {
 
 NameSet::NameSet() : slots_(1024) {}
 
-bool NameSet::insert(std::string_view name) {
-    const std::uint64_t hash = hash_of(name);
+bool NameSet::insert(std::string_view name, std::uint64_t hash) {
     std::size_t i = find_slot(name, hash);
     if (slots_[i].entry != 0) return false;
     names_.push_back(name);

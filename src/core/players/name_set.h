@@ -18,7 +18,9 @@ public:
     NameSet();
 
     // Adds the name when it is not in the set yet; true when it was new.
-    bool insert(std::string_view name);
+    bool insert(std::string_view name) { return insert(name, hash_of(name)); }
+    // With the name's hash_of already known.
+    bool insert(std::string_view name, std::uint64_t hash);
     bool contains(std::string_view name) const { return contains(name, hash_of(name)); }
     // With the name's hash_of already known: a reader hashes a whole run of lines first, so
     // that the lookups that follow do not wait for one another.

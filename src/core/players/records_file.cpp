@@ -269,7 +269,12 @@ RecordsProblem RecordsFile::read_player_names(SharedState& state) {
             if (!fields) continue;
             // A UTF-8 name goes in as it stands; only a Windows-1252 one is made anew.
             if (is_valid_utf8(fields->name)) {
-                seen.insert(fields->name);
+                // The same bytes as the name hashed above: its hash serves again.
+                if (fields->name == c.raw_name) {
+                    seen.insert(c.raw_name, c.hash);
+                } else {
+                    seen.insert(fields->name);
+                }
             } else {
                 seen.insert(record_name_text(fields->name));
             }
