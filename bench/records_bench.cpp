@@ -1,5 +1,7 @@
 // Reading the player records: read_game_history and read_player_names over a file of
-// 1,000,000 lines from 10,000 players, against `wc -l` on the same file as the baseline.
+// 1,000,000 lines from 10,000 players, and read_player_names over a school's file of
+// 1,000,000 distinct players (as scripts/make-big-records writes it), each against `wc -l`
+// on the same file as the baseline.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,6 +31,7 @@ constexpr int line_count = 1'000'000;
 constexpr int player_count = 10'000;
 
 fs::path bench_folder;
+fs::path distinct_folder;  // a million players, one game each
 // The history read: the player, game, kind and way of one player's first game.
 varodex::GameRecord history_key;
 constexpr int history_player = 4321;
@@ -60,7 +63,29 @@ void write_records_file(const fs::path& folder) {
     std::fclose(file);
 }
 
-void read_game_history(benchmark::State& state) {
+// One line for each of a million players, names as a school's might be.
+void write_distinct_file(const fs::path& folder) {
+    static const char* given[] = {"Ann",   "Ben",  "Chloé", "Dmitri", "Emma", "Finn",
+                                  "Grace", "Hugo", "Isla",  "Jonas",  "Zoë",  "Ayşe"};
+    static const char* family[] = {"Adams", "Brown", "García", "Müller", "Nowak",
+                                   "Patel", "Smith", "Ünal",   "Walker", "Zhang"};
+    std::FILE* file = std::fopen((folder / varodex::RecordsFile::file_name).c_str(), "wb");
+    for (int i = 0; i < line_count; ++i) {
+        const varodex::GameRecord record{
+            std::string(given[i % 12]) + " " + family[(i / 12) % 10] + " " + std::to_string(i),
+            "12-11-2026",
+            101 + i % 21,
+            false,
+            (i * 37) % 1800 - 200,
+            30,
+            i % 3};
+        const std::string line = varodex::format_record_line(record);
+        std::fwrite(line.data(), 1, line.size(), file);
+    }
+    std::fclose(file);
+}
+
+void read_game_history(benchmark::State& state, int) {
     varodex::RecordsFile records(bench_folder);
     int total = 0;
     for (auto _ : state) {
@@ -74,8 +99,8 @@ void read_game_history(benchmark::State& state) {
         static_cast<double>(total) / static_cast<double>(state.iterations());
 }
 
-void read_player_names(benchmark::State& state) {
-    varodex::RecordsFile records(bench_folder);
+void read_player_names(benchmark::State& state, const fs::path* folder) {
+    varodex::RecordsFile records(*folder);
     varodex::SharedState shared;
     for (auto _ : state) {
         records.read_player_names(shared);
@@ -85,8 +110,8 @@ void read_player_names(benchmark::State& state) {
 }
 
 // The baseline: the whole wc program, started and waited for, as a shell would time it.
-void wc_l(benchmark::State& state) {
-    const std::string file = (bench_folder / varodex::RecordsFile::file_name).string();
+void wc_l(benchmark::State& state, const fs::path* folder) {
+    const std::string file = (*folder / varodex::RecordsFile::file_name).string();
     const char* argv[] = {"wc", "-l", file.c_str(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -109,15 +134,26 @@ double fastest(const std::vector<double>& times) {
     return *std::min_element(times.begin(), times.end());
 }
 
-BENCHMARK(read_game_history)
+BENCHMARK_CAPTURE(read_game_history, players_10k, 0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->ComputeStatistics("min", fastest);
-BENCHMARK(read_player_names)
+BENCHMARK_CAPTURE(read_player_names, players_10k, &bench_folder)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->ComputeStatistics("min", fastest);
-BENCHMARK(wc_l)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(wc_l, players_10k, &bench_folder)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(read_player_names, players_1m, &distinct_folder)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(wc_l, players_1m, &distinct_folder)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", fastest);
 
 // Prints the usual table, then each reader's time as a multiple of wc -l's.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -134,14 +170,17 @@ public:
         }
     }
 
+    // Each reader against wc -l on its own file: the 10,000-player file, or the million.
     void print_ratios() const {
-        const auto baseline = seconds_.find("wc_l");
-        if (baseline == seconds_.end()) return;
-        std::printf("\nwc -l on the same file: %.2f ms\n", baseline->second * 1e3);
-        for (const auto& [name, seconds] : seconds_) {
-            if (name == "wc_l") continue;
-            std::printf("%-20s %.2f ms = %.2f x wc -l (goal: within 3 x)\n", name.c_str(),
-                        seconds * 1e3, seconds / baseline->second);
+        for (const char* file : {"players_10k", "players_1m"}) {
+            const auto baseline = seconds_.find(std::string("wc_l/") + file);
+            if (baseline == seconds_.end()) continue;
+            std::printf("\nwc -l on the %s file: %.2f ms\n", file, baseline->second * 1e3);
+            for (const auto& [name, seconds] : seconds_) {
+                if (name == baseline->first || name.find(file) == std::string::npos) continue;
+                std::printf("%-32s %.2f ms = %.2f x wc -l (goal: within 3 x)\n", name.c_str(),
+                            seconds * 1e3, seconds / baseline->second);
+            }
         }
     }
 
@@ -159,6 +198,9 @@ int main(int argc, char** argv) {
                        : fs::temp_directory_path() / ("varodex-bench-" + std::to_string(getpid()));
     fs::create_directories(bench_folder);
     write_records_file(bench_folder);
+    distinct_folder = bench_folder / "distinct";
+    fs::create_directories(distinct_folder);
+    write_distinct_file(distinct_folder);
     std::printf(
         "records file: %s, %ju bytes\n", (bench_folder / varodex::RecordsFile::file_name).c_str(),
         static_cast<std::uintmax_t>(fs::file_size(bench_folder / varodex::RecordsFile::file_name)));

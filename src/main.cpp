@@ -7,6 +7,7 @@
 #include "app_windows.h"
 #include "command_line.h"
 #include "help_window.h"
+#include "paint_probe.h"
 #include "players/records_file.h"
 #include "qt_platform.h"
 #include "report_command.h"
@@ -43,6 +44,9 @@ int main(int argc, char* argv[]) {
         if (const int status = print_or_play(command_line); status >= 0) return status;
     }
     QApplication application(argc, argv);
+    // Only for the start-up benchmark: with VARODEX_EXIT_AFTER_PAINT set, the program ends
+    // once the window it names has painted its first frame.
+    varodex::ui::PaintProbe::install_from_environment();
     command_line = varodex::ui::parse_command_line(QApplication::arguments());
     if (const int status = print_or_play(command_line); status >= 0) return status;
 

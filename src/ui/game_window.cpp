@@ -40,8 +40,23 @@ GameWindow::GameWindow(std::shared_ptr<GameScreen> presenter, QWidget* parent)
 
     connect(&game_timer_, &QTimer::timeout, this, &GameWindow::game_timer_tick);
     connect(&feedback_timer_, &QTimer::timeout, this, &GameWindow::feedback_timer_tick);
-    game_timer_.start();
-    feedback_timer_.start();
+    run_timers();
+}
+
+void GameWindow::drive_timers_by_hand() {
+    timers_by_hand_ = true;
+    game_timer_.stop();
+    feedback_timer_.stop();
+}
+
+void GameWindow::run_timers() {
+    const auto run = [this](QTimer& timer, bool needed) {
+        if (closed_ || timers_by_hand_) needed = false;
+        if (needed && !timer.isActive()) timer.start();
+        if (!needed && timer.isActive()) timer.stop();
+    };
+    run(game_timer_, presenter_->game_timer_needed());
+    run(feedback_timer_, presenter_->feedback_timer_needed());
 }
 
 GameWindow::~GameWindow() = default;
@@ -57,6 +72,7 @@ void GameWindow::forward(const std::function<void()>& handler) {
     if (self.isNull()) return;
     busy_ = was_busy;
     render();
+    run_timers();
 }
 
 void GameWindow::game_timer_tick() {
@@ -129,11 +145,10 @@ void GameWindow::render_special(const GameScreenControls& now, const GameScreenC
                                                               : Qt::AlignLeft;
         formula_label_->setAlignment(across | Qt::AlignTop);
     }
+    // Whether each timer runs is run_timers' to say; here only its pace.
     const auto timer = [](QTimer& qt, const TimerControl& t, const TimerControl* was) {
-        if (was && *was == t) return;
+        if (was && was->interval_ms == t.interval_ms) return;
         qt.setInterval(t.interval_ms);
-        if (!t.enabled) qt.stop();
-        if (t.enabled && was && !was->enabled) qt.start();
     };
     timer(game_timer_, now.Timer1, before ? &before->Timer1 : nullptr);
     timer(feedback_timer_, now.Timer2, before ? &before->Timer2 : nullptr);
@@ -269,6 +284,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
     if (!agreed) {
         event->ignore();
         render();
+        run_timers();
         return;
     }
     closed_ = true;

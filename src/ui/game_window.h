@@ -34,9 +34,11 @@ public:
     static constexpr int client_height = 405;
 
     const GameScreen& presenter() const { return *presenter_; }
-    // Timer1 and Timer2; tests stop them and tick by hand.
+    // Timer1 and Timer2. Each runs only while a tick of it could change something.
     QTimer& game_timer() { return game_timer_; }
     QTimer& feedback_timer() { return feedback_timer_; }
+    // Stops both timers for good: the caller ticks by hand (tests, benchmarks).
+    void drive_timers_by_hand();
     // What the timers call: the presenter's tick, then a render.
     void game_timer_tick();
     void feedback_timer_tick();
@@ -85,6 +87,8 @@ private:
     // their texts fit their plate and their box.
     void fit_captions(const GameScreenControls& now, const GameScreenControls* before);
     void menu_clicked(const std::string& name, int index);
+    // Starts or stops each timer as the presenter needs it.
+    void run_timers();
 
     bool mouse_event(int square, QWidget* widget, QEvent* event);
 
@@ -95,6 +99,7 @@ private:
     bool rendered_once_ = false;
     bool busy_ = false;
     bool closed_ = false;
+    bool timers_by_hand_ = false;
 
     std::vector<Bound> bound_;
     std::array<PictureBox*, square_count> backdrops_{};

@@ -1,12 +1,13 @@
 #include "sign_in_window.h"
 
+#include <QAbstractListModel>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -63,6 +64,33 @@ bool is_enter(const QKeyEvent* key) {
 }
 
 }  // namespace
+
+// The names of the presenter's list, which stay put while the window lives.
+class NameListModel : public QAbstractListModel {
+public:
+    NameListModel(const PlayerNames& names, QObject* parent)
+        : QAbstractListModel(parent), names_(names), shown_(names.size()) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(shown_);
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+        const std::string_view name = names_[static_cast<std::size_t>(index.row())];
+        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    // Shows the names again when the presenter's list has changed its length.
+    void refresh() {
+        if (shown_ == names_.size()) return;
+        beginResetModel();
+        shown_ = names_.size();
+        endResetModel();
+    }
+
+private:
+    const PlayerNames& names_;
+    std::size_t shown_;
+};
 
 SignInWindow::SignInWindow(std::shared_ptr<SignIn> presenter, QWidget* parent)
     : QWidget(parent), presenter_(std::move(presenter)) {
@@ -124,8 +152,12 @@ void SignInWindow::build() {
     Label3->setGeometry(24, 210, 432, 26);
     Label3->setFont(design_font(10.5));
 
-    player_name_list = new QListWidget(this);
+    player_name_list = new QListView(this);
     player_name_list->setObjectName(QStringLiteral("player_name_list"));
+    player_names_ = new NameListModel(presenter_->controls().player_name_list.items, this);
+    player_name_list->setModel(player_names_);
+    player_name_list->setUniformItemSizes(true);
+    player_name_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     player_name_list->setGeometry(24, 240, 320, 140);
     player_name_list->setFont(design_font(12));
     player_name_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -146,14 +178,15 @@ void SignInWindow::build() {
             [this] { forward([](SignIn& p) { p.ok_button_click(); }); });
     connect(exit_command, &QPushButton::clicked, this,
             [this] { forward([](SignIn& p) { p.exit_command_click(); }); });
-    connect(player_name_list, &QListWidget::itemSelectionChanged, this, [this] {
-        if (rendering_) return;
-        const auto selected = player_name_list->selectedItems();
-        const int row = selected.isEmpty() ? -1 : player_name_list->row(selected.front());
-        forward([row](SignIn& p) { p.player_name_list_click(row); });
+    connect(player_name_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] {
+                if (rendering_) return;
+                const int row = selected_row();
+                forward([row](SignIn& p) { p.player_name_list_click(row); });
+            });
+    connect(player_name_list, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid()) forward([](SignIn& p) { p.player_name_list_dbl_click(); });
     });
-    connect(player_name_list, &QListWidget::itemDoubleClicked, this,
-            [this] { forward([](SignIn& p) { p.player_name_list_dbl_click(); }); });
 }
 
 void SignInWindow::place_on_screen() {
@@ -197,18 +230,21 @@ void SignInWindow::render() {
     show_control(exit_command, c.exit_command);
 
     const NameListControl& list = c.player_name_list;
-    if (player_name_list->count() != static_cast<int>(list.items.size())) {
-        player_name_list->clear();
-        for (const std::string& name : list.items) player_name_list->addItem(qs(name));
-    }
-    const auto selected = player_name_list->selectedItems();
-    const int shown = selected.isEmpty() ? -1 : player_name_list->row(selected.front());
-    if (shown != list.list_index) {
+    player_names_->refresh();
+    if (selected_row() != list.list_index) {
         player_name_list->clearSelection();
-        if (list.list_index >= 0) player_name_list->item(list.list_index)->setSelected(true);
+        if (list.list_index >= 0) {
+            player_name_list->selectionModel()->select(player_names_->index(list.list_index),
+                                                       QItemSelectionModel::Select);
+        }
     }
     show_control(player_name_list, list);
     rendering_ = false;
+}
+
+int SignInWindow::selected_row() const {
+    const QModelIndexList selected = player_name_list->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
 }
 
 void SignInWindow::closeEvent(QCloseEvent* event) {

@@ -9,10 +9,12 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace varodex::ui {
+
+class NameListModel;
 
 class SignInWindow : public QWidget {
     Q_OBJECT
@@ -38,6 +40,7 @@ private:
     template <typename Handler>
     void forward(Handler handler);
     void render();
+    int selected_row() const;  // -1 when no name is highlighted
 
     std::shared_ptr<SignIn> presenter_;
     bool rendering_ = false;
@@ -48,7 +51,10 @@ private:
     QLineEdit* player_name_textbox = nullptr;
     QPushButton* ok_button = nullptr;
     QLabel* Label3 = nullptr;
-    QListWidget* player_name_list = nullptr;
+    // A view over the presenter's names, made into text only as rows come into sight: a
+    // school's file of a million players opens sign-in as quickly as an empty one.
+    QListView* player_name_list = nullptr;
+    NameListModel* player_names_ = nullptr;
     QPushButton* exit_command = nullptr;
     QLabel* Image1 = nullptr;
 };

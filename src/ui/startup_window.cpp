@@ -68,6 +68,11 @@ void StartupWindow::closeEvent(QCloseEvent* event) {
 void StartupWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paint_splash_backdrop(painter, rect());
+    if (!first_frame_out_) {
+        first_frame_out_ = true;
+        // The players are read once this frame is on the screen.
+        QTimer::singleShot(0, this, [this] { presenter_->read_players(); });
+    }
 }
 
 }  // namespace varodex::ui

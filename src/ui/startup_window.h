@@ -19,7 +19,8 @@ class StartupWindow : public QWidget {
 
 public:
     // The opening steps, the large-fonts question included, run here, before the splash is
-    // shown. When the player leaves at that question the timer never starts.
+    // shown; the players are read once its first frame is out. When the player leaves at
+    // that question the timer never starts.
     explicit StartupWindow(std::shared_ptr<StartupPresenter> presenter, QWidget* parent = nullptr);
 
     bool program_ended() const { return presenter_->program_ended(); }
@@ -38,6 +39,7 @@ private:
 
     std::shared_ptr<StartupPresenter> presenter_;
     QTimer timer_{this};  // a child, so a host that takes the window away can stop it
+    bool first_frame_out_ = false;
 };
 
 }  // namespace varodex::ui

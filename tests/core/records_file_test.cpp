@@ -112,7 +112,7 @@ std::vector<std::string> names_in(RecordsFile& records) {
     SharedState state;
     EXPECT_TRUE(records.read_player_names(state).ok());
     EXPECT_EQ(state.player_count, static_cast<int>(state.player_names.size()));
-    return state.player_names;
+    return state.player_names.to_vector();
 }
 
 TEST(RecordsFile, MissingFileIsCreatedEmptyAndAnExistingOneIsLeftAlone) {

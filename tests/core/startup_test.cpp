@@ -112,6 +112,9 @@ TEST_F(StartupFixture, WritesTheDefaultsAndReadsThePlayers) {
     state.figure_formula_played = true;
 
     StartupPresenter startup(state, dialogs, records, windows, default_desktop);
+    // The file waits until the splash is out.
+    EXPECT_TRUE(records.calls.empty());
+    startup.read_players();
 
     EXPECT_FALSE(startup.program_ended());
     EXPECT_TRUE(dialogs.shown.empty());
@@ -195,8 +198,9 @@ TEST_F(StartupFixture, YesToLargeFontsGoesOnAsWithSmallFonts) {
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_FALSE(startup.program_ended());
     EXPECT_FALSE(windows.ended);
+    startup.timer_tick();  // the first tick reads the players, if the splash has not yet
     EXPECT_EQ(records.calls, (std::vector<std::string>{"ensure", "read names"}));
-    for (int i = 0; i < 3; ++i) startup.timer_tick();
+    for (int i = 0; i < 2; ++i) startup.timer_tick();
     EXPECT_TRUE(windows.is_open(WindowKind::sign_in));
 }
 
@@ -205,6 +209,7 @@ TEST_F(StartupFixture, YesToLargeFontsGoesOnAsWithSmallFonts) {
 TEST_F(StartupFixture, ARecordsFileThatCannotBeWrittenIsReportedAndItsPlayersListed) {
     records.ensure_problem.message = "The records file amath.txt cannot be written.";
     StartupPresenter startup(state, dialogs, records, windows, default_desktop);
+    startup.read_players();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, records.ensure_problem.message);
     EXPECT_EQ(dialogs.shown[0].buttons, DialogButtons::ok);
@@ -263,8 +268,9 @@ TEST(StartupWithTheRecordsFile, AReadOnlyFileOfAnotherUserStillListsItsPlayers) 
         WindowRecorder windows;
         RecordsFile records(folder);
         StartupPresenter startup(state, dialogs, records, windows, default_desktop);
+        startup.read_players();
         std::string reply;
-        for (const std::string& name : state.player_names) reply += name + "|";
+        for (const std::string_view name : state.player_names) reply += std::string(name) + "|";
         reply += std::to_string(state.player_count) + "|" + std::to_string(dialogs.shown.size());
         for (const MessageBoxRequest& box : dialogs.shown) reply += "|" + box.text;
         return reply;

@@ -60,8 +60,7 @@ protected:
         window = new ui::GameWindow(presenter);
         windows.game = window;
         // The test moves time itself.
-        window->game_timer().stop();
-        window->feedback_timer().stop();
+        window->drive_timers_by_hand();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }

@@ -3,7 +3,7 @@
 // the views' close handlers.
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -105,6 +105,11 @@ private slots:
         }
         QTRY_VERIFY(old_window.isNull());
         QTRY_VERIFY(old_presenter.expired());
+        // The fresh screen waits for Start with no timer running; Start sets its own going.
+        QVERIFY(!fresh->game_timer().isActive());
+        QWidget* start = fresh->findChild<QWidget*>(QStringLiteral("start_image"));
+        QVERIFY(start);
+        QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
         QVERIFY(fresh->game_timer().isActive());
     }
 
@@ -135,11 +140,11 @@ private slots:
         for (int tick = 0; tick < 3; ++tick) app_->startup()->timer_tick();
         QPointer<QWidget> sign_in = windows_->window(WindowKind::sign_in);
         QVERIFY(sign_in);
-        auto* list = sign_in->findChild<QListWidget*>(QStringLiteral("player_name_list"));
+        auto* list = sign_in->findChild<QListView*>(QStringLiteral("player_name_list"));
         auto* exit_button = sign_in->findChild<QPushButton*>(QStringLiteral("exit_command"));
         QVERIFY(list && exit_button);
-        QCOMPARE(list->count(), 1);
-        list->item(0)->setSelected(true);
+        QCOMPARE(list->model()->rowCount(), 1);
+        list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::Select);
 
         dialogs_.answers = {DialogButton::yes};
         QTest::mouseClick(exit_button, Qt::LeftButton);
@@ -148,7 +153,7 @@ private slots:
         if (sign_in) QVERIFY(!sign_in->isVisible());
         if (sign_in) {
             // Events still on their way to the list before it goes.
-            const QRect row = list->visualItemRect(list->item(0));
+            const QRect row = list->visualRect(list->model()->index(0, 0));
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
         }
         QVERIFY(!app_->is_open(WindowKind::game_screen));

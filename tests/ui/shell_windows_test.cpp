@@ -70,8 +70,9 @@ private slots:
         QCOMPARE(label(splash, "title_label")->text(), QStringLiteral("Varodex"));
         QCOMPARE(label(splash, "title_label")->geometry(), QRect(24, 65, 489, 65));
         QCOMPARE(label(splash, "maker_label")->text(), QStringLiteral("Brindlemark's"));
+        // The players are read once the splash's first frame is out.
+        QTRY_COMPARE(records.ensured, 1);
         QVERIFY(dialogs.shown.empty());
-        QCOMPARE(records.ensured, 1);
         QCOMPARE(state.player_count, 1);
         testing::save_shot(splash, QStringLiteral("splash.png"));
 

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,13 +52,13 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowTitle(), QStringLiteral(" Varodex"));
-        auto* list = window.findChild<QListWidget*>(QStringLiteral("player_name_list"));
+        auto* list = window.findChild<QListView*>(QStringLiteral("player_name_list"));
         auto* textbox = window.findChild<QLineEdit*>(QStringLiteral("player_name_textbox"));
         auto* ok = window.findChild<QPushButton*>(QStringLiteral("ok_button"));
         QVERIFY(list && textbox && ok);
-        QCOMPARE(list->count(), 4);
-        QCOMPARE(list->item(3)->text(), QStringLiteral("Zoë Ünal"));
-        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(list->model()->rowCount(), 4);
+        QCOMPARE(list->model()->index(3, 0).data().toString(), QStringLiteral("Zoë Ünal"));
+        QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
         QVERIFY(!ok->isEnabled());
         // Both buttons show the hand picture as their pointer.
         auto* exit = window.findChild<QPushButton*>(QStringLiteral("exit_command"));
@@ -70,7 +70,7 @@ private slots:
         QTest::keyClicks(textbox, QStringLiteral("Dee"));
         QVERIFY(ok->isEnabled());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(2)).center());
+                          list->visualRect(list->model()->index(2, 0)).center());
         QCOMPARE(window.presenter().controls().player_name_list.list_index, 2);
 
         testing::save_shot(window, QStringLiteral("sign_in.png"));
@@ -110,8 +110,8 @@ private slots:
         ui::SignInWindow window(std::make_shared<SignIn>(state_, ports()));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* list = window.findChild<QListWidget*>(QStringLiteral("player_name_list"));
-        const QPoint where = list->visualItemRect(list->item(0)).center();
+        auto* list = window.findChild<QListView*>(QStringLiteral("player_name_list"));
+        const QPoint where = list->visualRect(list->model()->index(0, 0)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, where);
         QCOMPARE(state_.player_name, std::string("Ann Lee"));

@@ -61,6 +61,10 @@ public:
     void combat_key_press(char key);
     void game_timer_tick();      // Timer1
     void feedback_timer_tick();  // Timer2
+    // Whether a tick of the timer could change anything now. The view runs a timer only
+    // while it could: no timer wakes the program while the screen waits for Start.
+    bool game_timer_needed() const;
+    bool feedback_timer_needed() const;
     // The window is about to close; false keeps it open.
     bool close_requested();
     // Pressed looks; positions are relative to the control, sent while the button is held.

@@ -33,6 +33,19 @@ int points_of(const std::string& score_text) {
 
 }  // namespace
 
+bool GameScreen::game_timer_needed() const {
+    // A tick does nothing at all until a problem is ready.
+    return controls_.Timer1.enabled && game_.problem_ready;
+}
+
+bool GameScreen::feedback_timer_needed() const {
+    // A tick only counts while a picture or the chalk board is up; in Combat it also keeps
+    // the answer and steal clocks.
+    const GameScreenControls& c = controls_;
+    return c.Timer2.enabled && (c.correct_image.visible || c.incorrect_image.visible ||
+                                c.chalk_board.visible || state_.combat_game);
+}
+
 void GameScreen::game_timer_tick() {
     GameScreenControls& c = controls_;
     if (!game_.problem_ready) return;

@@ -1,5 +1,5 @@
-// A set of distinct names for reading the player list: one flat hash table over one block
-// of text, so that a file of a million lines costs about one probe a line.
+// A set of distinct names for reading the player list: one flat hash table over the names
+// kept as one block of text, so that a file of a million lines costs about one probe a line.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "state/player_names.h"
+
 namespace varodex {
 
 class NameSet {
@@ -16,14 +18,20 @@ public:
     NameSet();
 
     // Adds the name when it is not in the set yet; true when it was new.
-    bool insert(std::string_view name);
+    bool insert(std::string_view name) { return insert(name, hash_of(name)); }
+    // With the name's hash_of already known.
+    bool insert(std::string_view name, std::uint64_t hash);
     bool contains(std::string_view name) const { return contains(name, hash_of(name)); }
     // With the name's hash_of already known: a reader hashes a whole run of lines first, so
     // that the lookups that follow do not wait for one another.
     bool contains(std::string_view name, std::uint64_t hash) const {
         return slots_[find_slot(name, hash)].entry != 0;
     }
-    std::size_t size() const { return size_; }
+    std::size_t size() const { return names_.size(); }
+    // Room for this many names without growing the table on the way.
+    void reserve(std::size_t count);
+    // The names in the order they were added; the set is empty afterwards.
+    PlayerNames release();
 
     // Eight bytes a slot keep the table small enough to stay in the cache.
     struct Slot {
@@ -71,15 +79,18 @@ private:
         return word_at(a.data() + n - 8) == word_at(b.data() + n - 8);
     }
 
-    std::string_view name_at(std::uint32_t entry) const {
-        return std::string_view(text_.data() + offsets_[entry - 1],
-                                offsets_[entry] - offsets_[entry - 1]);
+    std::string_view name_at(std::uint32_t entry) const { return names_[entry - 1]; }
+
+    // The slot a hash starts from: its top bits, which the tag keeps, so that growing the
+    // table never reads a name again.
+    std::size_t home_of(std::uint32_t tag) const {
+        return static_cast<std::size_t>((std::uint64_t{tag} << 32) >> shift_);
     }
 
     std::size_t find_slot(std::string_view name, std::uint64_t hash) const {
         const std::size_t mask = slots_.size() - 1;
         const auto tag = static_cast<std::uint32_t>(hash >> 32);
-        for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = home_of(tag);; i = (i + 1) & mask) {
             const Slot& slot = slots_[i];
             if (slot.entry == 0 || (slot.tag == tag && same(name_at(slot.entry), name))) return i;
         }
@@ -88,9 +99,8 @@ private:
     void grow();
 
     std::vector<Slot> slots_;
-    std::string text_;                  // every name, one after the other
-    std::vector<std::size_t> offsets_;  // where each name starts, and where the last ends
-    std::size_t size_ = 0;
+    int shift_ = 64 - 10;  // 64 less the bits of a slot's number: 1024 slots to start
+    PlayerNames names_;
 };
 
 }  // namespace varodex

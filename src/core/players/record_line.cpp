@@ -164,6 +164,11 @@ std::optional<std::string> record_line_for(const GameRecord& record) {
 }
 
 bool can_record_any_game_of(std::string_view name) {
+    // Quotes, date, commas, the longer Boolean and four numbers of eleven characters come to
+    // 72 bytes: a name this short always leaves them room, and only needs to be one a line
+    // can hold. Checking it so costs nothing per name when a big file is read.
+    constexpr std::size_t room_for_the_rest = 80;
+    if (name.size() + room_for_the_rest <= longest_record_line) return can_hold_name(name);
     // The widest game: every number at its longest, and the longer Boolean.
     constexpr int widest = std::numeric_limits<int>::min();
     return record_line_for(

@@ -16,6 +16,7 @@
 #include "players/line_scanner.h"
 #include "players/name_set.h"
 #include "players/record_line.h"
+#include "players/text_encoding.h"
 
 namespace varodex {
 
@@ -264,12 +265,8 @@ RecordsProblem RecordsFile::ensure_records_file() {
 
 RecordsProblem RecordsFile::read_player_names(SharedState& state) {
     state.player_names.clear();
+    // The set keeps the names in the order they were first seen: it becomes the list.
     NameSet seen;
-    const auto add = [&](std::string_view name) {
-        // A name with no room for every game is passed over like a line that does not read.
-        if (seen.insert(name) && can_record_any_game_of(name))
-            state.player_names.emplace_back(name);
-    };
     struct Candidate {
         std::string_view line;
         std::string_view raw_name;
@@ -290,11 +287,26 @@ RecordsProblem RecordsFile::read_player_names(SharedState& state) {
         for (Candidate& c : run_names) c.known = seen.contains(c.raw_name, c.hash);
         for (const Candidate& c : run_names) {
             if (c.known) continue;
-            if (const auto fields = parse_record_fields(c.line))
-                add(record_name_text(fields->name));
+            const auto fields = parse_record_fields(c.line);
+            if (!fields) continue;
+            // A UTF-8 name goes in as it stands; only a Windows-1252 one is made anew. A name
+            // with no room for every game is passed over like a line that does not read.
+            if (is_valid_utf8(fields->name)) {
+                if (!can_record_any_game_of(fields->name)) continue;
+                // The same bytes as the name hashed above: its hash serves again.
+                if (fields->name == c.raw_name) {
+                    seen.insert(c.raw_name, c.hash);
+                } else {
+                    seen.insert(fields->name);
+                }
+            } else {
+                const std::string name = record_name_text(fields->name);
+                if (can_record_any_game_of(name)) seen.insert(name);
+            }
         }
     });
-    for (const GameRecord& game : unsaved_) add(game.player_name);
+    for (const GameRecord& game : unsaved_) seen.insert(game.player_name);
+    state.player_names = seen.release();
     state.player_count = static_cast<int>(state.player_names.size());
     return read_problem(error);
 }

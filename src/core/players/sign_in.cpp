@@ -1,5 +1,7 @@
 #include "players/sign_in.h"
 
+#include <algorithm>
+
 #include "players/record_line.h"
 #include "players/text_encoding.h"
 
@@ -43,6 +45,24 @@ MessageBoxRequest unfit_name_message(NameFit fit) {
     }
 }
 
+bool is_ascii(std::string_view text) {
+    for (const char ch : text) {
+        if (static_cast<unsigned char>(ch) >= 0x80) return false;
+    }
+    return true;
+}
+
+// Whether the ASCII name is the folded ASCII text, letter case aside.
+bool same_ascii_letters(std::string_view name, std::string_view folded) {
+    if (name.size() != folded.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        char ch = name[i];
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+        if (ch != folded[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SignIn::SignIn(SharedState& state, SignInPorts ports)
@@ -58,9 +78,10 @@ SignIn::SignIn(SharedState& state, SignInPorts ports)
     controls_.exit_command.caption = "Exit";
     controls_.ok_button.pointer = Pointer::hand;
     controls_.exit_command.pointer = Pointer::hand;
-    for (int i = 0; i < state_.player_count && i < static_cast<int>(state_.player_names.size());
-         ++i)
-        controls_.player_name_list.items.push_back(state_.player_names[i]);
+    // One copy of the block of names, however many there are.
+    controls_.player_name_list.items = state_.player_names;
+    controls_.player_name_list.items.truncate(
+        static_cast<std::size_t>(std::max(state_.player_count, 0)));
 }
 
 void SignIn::place_window(int screen_width, int screen_height, int window_width,
@@ -128,8 +149,12 @@ void SignIn::sign_in_new_player() {
         return refuse(unfit_name_message(fit));
     // The whole typed text is compared, letter case aside, in every alphabet.
     const std::string typed = fold_case(text);
-    for (const std::string& known : state_.player_names) {
-        if (fold_case(known) == typed) return refuse(name_in_use_message());
+    const bool typed_ascii = is_ascii(text);
+    for (const std::string_view known : state_.player_names) {
+        // Plain ASCII folds to its lower case; only other names need the full folding.
+        const bool same = typed_ascii && is_ascii(known) ? same_ascii_letters(known, typed)
+                                                         : fold_case(known) == typed;
+        if (same) return refuse(name_in_use_message());
     }
     sound_board_.play_click_sound();
     state_.player_name = text;

@@ -20,7 +20,7 @@ namespace varodex {
 inline constexpr int enter_key = 13;
 
 struct NameListControl : Control {
-    std::vector<std::string> items;
+    PlayerNames items;
     int list_index = -1;  // the highlighted entry, -1 when none is
 
     friend bool operator==(const NameListControl&, const NameListControl&) = default;

@@ -54,7 +54,6 @@ StartupPresenter::StartupPresenter(SharedState& state, Dialogs& dialogs, PlayerR
         return;
     }
     state_.sound_on = true;
-    load_player_names();
     // The function tables are compiled into the catalogue; there is nothing to fill.
 }
 
@@ -75,8 +74,17 @@ void StartupPresenter::load_player_names() {
         dialogs_.show_message(records_problem_box(problem));
 }
 
+void StartupPresenter::read_players() {
+    if (players_read_ || program_ended_) return;
+    players_read_ = true;
+    reading_players_ = true;
+    load_player_names();
+    reading_players_ = false;
+}
+
 bool StartupPresenter::timer_tick() {
-    if (handed_over_ || program_ended_) return handed_over_;
+    if (handed_over_ || program_ended_ || reading_players_) return handed_over_;
+    read_players();
     ++splash_ticks_;
     if (splash_ticks_ >= splash_ticks_to_sign_in) {
         handed_over_ = true;

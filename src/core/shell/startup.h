@@ -28,16 +28,23 @@ void apply_startup_defaults(SharedState& state);
 
 class StartupPresenter {
 public:
-    // Runs the opening steps, all before the splash is shown: the defaults, the large-fonts
-    // question, the records file and the known players.
+    // Runs the opening steps before the splash is shown: the defaults and the large-fonts
+    // question. The records file and the known players follow in read_players.
     StartupPresenter(SharedState& state, Dialogs& dialogs, PlayerRecords& records,
                      WindowHost& windows, DisplayScale scale);
 
     // The player chose to leave at the large-fonts question: nothing opens, nothing is read.
     bool program_ended() const { return program_ended_; }
 
+    // Makes sure of the records file and reads the known players, once: the view calls it
+    // as soon as the splash's first frame is out, and the first tick does at the latest, so
+    // every name is known before sign-in opens. A school's big file no longer holds back
+    // the splash.
+    void read_players();
+
     // One tick of the one-second timer. The third closes the splash and opens sign-in;
-    // returns true once that has happened.
+    // returns true once that has happened. A tick that comes while the players are being
+    // read (a message box about the file waits for the player) does not count.
     bool timer_tick();
 
     // The splash is being closed. Closed by the player before it handed over (it has no
@@ -59,6 +66,8 @@ private:
     int splash_ticks_ = 0;
     bool program_ended_ = false;
     bool handed_over_ = false;
+    bool players_read_ = false;
+    bool reading_players_ = false;
 };
 
 }  // namespace varodex

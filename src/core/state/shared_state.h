@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "state/player_names.h"
+
 namespace varodex {
 
 // Game kinds.
@@ -39,7 +41,7 @@ struct SharedState {
 
     std::string player_name;
     std::string first_name;
-    std::vector<std::string> player_names;
+    PlayerNames player_names;
     int player_count = 0;
 
     bool new_player = true;
