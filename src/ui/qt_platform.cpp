@@ -14,7 +14,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTimer>
-#include <QUrl>
 #include <algorithm>
 #include <chrono>
 
