@@ -16,8 +16,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QThread>
 #include <QTimer>
-#include <QUrl>
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -93,7 +93,17 @@ QtSounds::QtSounds(QStringList folders, std::function<void()> system_beep)
     }
 }
 
-QtSounds::~QtSounds() = default;
+QtSounds::~QtSounds() {
+    if (!audio_thread_) return;
+    QMetaObject::invokeMethod(
+        audio_context_,
+        [this] {
+            for (auto& player : players_) player.reset();
+        },
+        Qt::BlockingQueuedConnection);
+    audio_thread_->quit();
+    audio_thread_->wait();
+}
 
 QString QtSounds::locate(const QString& file_name) const {
     for (const QString& folder : folders_) {
@@ -178,18 +188,33 @@ struct QtSounds::Player {
 void QtSounds::load() {
     if (loaded_) return;
     loaded_ = true;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    std::array<std::optional<DecodedSound>, sound_effect_count> sounds;
     for (int i = 0; i < sound_effect_count; ++i) {
         const QString path =
             locate(QString::fromLatin1(sound_file_name(static_cast<SoundEffect>(i))));
-        if (path.isEmpty()) continue;
-        std::optional<DecodedSound> sound = decode_wave(path);
-        if (!sound) continue;
-        auto player = std::make_unique<Player>();
-        player->sound = std::move(*sound);
-        player->output = std::make_unique<QAudioSink>(device, player->sound.format);
-        players_[static_cast<std::size_t>(i)] = std::move(player);
+        if (!path.isEmpty()) sounds[static_cast<std::size_t>(i)] = decode_wave(path);
     }
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    audio_thread_ = std::make_unique<QThread>();
+    audio_thread_->setObjectName(QStringLiteral("sound effects"));
+    audio_context_ = new QObject;
+    audio_context_->moveToThread(audio_thread_.get());
+    QObject::connect(audio_thread_.get(), &QThread::finished, audio_context_,
+                     &QObject::deleteLater);
+    audio_thread_->start();
+    // The players are made on their thread, which is theirs for good.
+    QMetaObject::invokeMethod(
+        audio_context_,
+        [this, &sounds, &device] {
+            for (std::size_t i = 0; i < players_.size(); ++i) {
+                if (!sounds[i]) continue;
+                auto player = std::make_unique<Player>();
+                player->sound = std::move(*sounds[i]);
+                player->output = std::make_unique<QAudioSink>(device, player->sound.format);
+                players_[i] = std::move(player);
+            }
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 const QAudioSink* QtSounds::output(SoundEffect effect) const {
@@ -205,14 +230,20 @@ const DecodedSound* QtSounds::sound(SoundEffect effect) const {
 void QtSounds::play(SoundEffect effect) {
     load();
     Player* player = players_[static_cast<std::size_t>(effect)].get();
-    // One effect at a time: a new effect cuts off the one still playing.
-    if (last_played_ != nullptr && last_played_ != player) last_played_->stop();
+    Player* playing = last_played_;
     last_played_ = player;
     if (player == nullptr) {
+        if (playing != nullptr) {
+            QMetaObject::invokeMethod(audio_context_, [playing] { playing->stop(); });
+        }
         beep();
         return;
     }
-    player->play();
+    // One effect at a time: a new effect cuts off the one still playing.
+    QMetaObject::invokeMethod(audio_context_, [playing, player] {
+        if (playing != nullptr && playing != player) playing->stop();
+        player->play();
+    });
 }
 
 void QtSounds::beep() {

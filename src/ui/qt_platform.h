@@ -21,6 +21,7 @@
 
 class QAudioSink;
 class QPrinter;
+class QThread;
 
 namespace varodex::ui {
 
@@ -61,11 +62,12 @@ struct DecodedSound {
 std::optional<DecodedSound> decode_wave(const QString& path);
 
 // Plays the effects with Qt Multimedia. The seven files are read once, after the first window
-// has been painted, into players (an audio output each) that live as long as this object, so
-// an effect starts at once and no window closing cuts it. A player keeps its output open
-// after its effect ends, so the sound already handed to the audio server is heard to its end.
-// A new effect stops the one still playing. A file that is missing or cannot be played gives
-// the system beep instead, never an error; without an audio server the effects are silent.
+// has been painted, into players (an audio output each) that live as long as this object and
+// work on a thread of their own, so an effect starts at once, whatever window is being built,
+// and no window closing cuts it. A player keeps its output open after its effect ends, so the
+// sound already handed to the audio server is heard to its end. A new effect stops the one
+// still playing. A file that is missing or cannot be played gives the system beep instead,
+// never an error; without an audio server the effects are silent.
 class QtSounds : public Sounds {
 public:
     explicit QtSounds(QStringList folders = default_sound_folders(),
@@ -96,6 +98,10 @@ private:
     Player* last_played_ = nullptr;
     bool loaded_ = false;
     std::unique_ptr<QObject> first_window_watch_;
+    // The players work on a thread of their own, so a window being built cannot hold up the
+    // start of an effect.
+    std::unique_ptr<QThread> audio_thread_;
+    QObject* audio_context_ = nullptr;  // lives on the audio thread
 };
 
 // A message's text for a Qt message box: a carriage return alone, which Qt does not break
