@@ -12,6 +12,7 @@
 
 #include "players/records_file.h"
 #include "shell/large_fonts.h"
+#include "support/case_names.h"
 #include "support/fakes.h"
 
 namespace varodex {
@@ -62,6 +63,15 @@ struct ScaleCase {
     bool large;
 };
 
+std::string case_name(const ScaleCase& c) {
+    using varodex::testing::name_part;
+    return "Dpi" + name_part(c.dpi) + "Ratio" + name_part(c.ratio);
+}
+
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << case_name(c);
+}
+
 class LargeFonts : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(LargeFonts, AskOnlyAboveOneHundredPercent) {
@@ -79,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, LargeFonts,
                                            ScaleCase{96, 1.25, true},  // 125 % by pixel ratio
                                            ScaleCase{96, 2, true},     // a 200 % screen
                                            ScaleCase{72, 1.5, false},  // 108 dots in all
-                                           ScaleCase{48, 2, false}));  // 96 dots in all
+                                           ScaleCase{48, 2, false}),
+                         varodex::testing::CaseName());  // 96 dots in all
 
 TEST(LargeFontsMessage, ElevenLinesSeparatedByCarriageReturnsOnly) {
     const MessageBoxRequest box = large_fonts_message();
