@@ -1,5 +1,6 @@
 # The two commands of the README: `make run` and `make test`.
-.PHONY: run test build deps bench clean
+# The gates CI adds (.ci/run runs them all): `make asan`, `make format-check`, `make tidy`.
+.PHONY: run test build deps bench clean asan format-check tidy
 
 run: build
 	mkdir -p play && cd play && ../build/varodex
@@ -17,5 +18,17 @@ deps:
 bench: build
 	scripts/run-bench
 
+# Every test again, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer.
+asan: deps
+	@[ -f build-asan/build.ninja ] || cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+format-check:
+	scripts/check-format
+
+tidy: build
+	scripts/check-tidy build
+
 clean:
-	rm -rf build
+	rm -rf build build-asan
