@@ -108,7 +108,7 @@ void show_label(QLabel& label, const Control& control) {
     label.setEnabled(control.enabled);
 }
 
-QLabel* backdrop_label(QWidget* parent, const char* name, const Control& control, QFont font,
+QLabel* backdrop_label(QWidget* parent, const char* name, const Control& control, const QFont& font,
                        Qt::Alignment alignment) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));

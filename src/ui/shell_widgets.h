@@ -46,7 +46,7 @@ QColor to_qcolor(Colour colour);
 void show_label(QLabel& label, const Control& control);
 
 // A named label of the splash or the about box, shown as the control says.
-QLabel* backdrop_label(QWidget* parent, const char* name, const Control& control, QFont font,
+QLabel* backdrop_label(QWidget* parent, const char* name, const Control& control, const QFont& font,
                        Qt::Alignment alignment);
 
 }  // namespace varodex::ui

@@ -27,12 +27,10 @@ constexpr std::array<HelpEntry, 8> help_entries = {{
 
 MenuEntry level_submenu() {
     std::vector<MenuEntry> levels;
-    levels.reserve(algebra_level_count);
     for (int i = 1; i <= algebra_level_count; ++i) {
         levels.push_back(menu_entry("levelxy_menu", algebra_level_menu_caption(i), i));
     }
     std::vector<MenuEntry> functions;
-    functions.reserve(function_count);
     for (int i = 0; i < function_count; ++i) {
         functions.push_back(menu_entry("functionxy_menu", practice_menu_caption(i + 1), i));
     }
@@ -44,7 +42,6 @@ MenuEntry level_submenu() {
 
 MenuEntry settings_submenu() {
     std::vector<MenuEntry> delays;
-    delays.reserve(hint_delay_entry_count);
     for (int i = 0; i < hint_delay_entry_count; ++i) {
         delays.push_back(menu_entry("hint_delay_menu", hint_delay_menu_caption(i), i));
     }
@@ -57,7 +54,6 @@ MenuEntry settings_submenu() {
 
 MenuEntry help_submenu() {
     std::vector<MenuEntry> items;
-    items.reserve(help_entries.size() + 2);
     for (const HelpEntry& help : help_entries) items.push_back(menu_entry(help.name, help.caption));
     items.push_back(menu_entry("glossary_menu", "Glossary", -1,
                                {menu_entry("def_menu", "Absolute Value", 0),
