@@ -8,14 +8,14 @@
 #include "results/advance.h"
 #include "results/summary_menu.h"
 #include "support/case_names.h"
+#include "support/fake_records.h"
 #include "support/fakes.h"
-#include "support/memory_records.h"
 
 namespace varodex {
 namespace {
 
 using testing::DialogRecorder;
-using testing::MemoryRecords;
+using testing::FakeRecords;
 using testing::SoundRecorder;
 using testing::WindowRecorder;
 
@@ -70,7 +70,7 @@ protected:
     }
 
     SharedState state;
-    MemoryRecords records;
+    FakeRecords records;
     SoundRecorder sounds;
     DialogRecorder dialogs;
     WindowRecorder windows;
@@ -325,7 +325,7 @@ TEST_F(Summary, LeavingDuringThePromotionWaitIsSafe) {
 }
 
 TEST_F(Summary, UnreadableRecordsAreReportedAndTheGameStillShows) {
-    records.problem.message = "The player records could not be read.";
+    records.fail_every_operation({"The player records could not be read."});
     state.final_score = 1010;
     summary =
         std::make_unique<SummaryPresenter>(state, SummaryPorts{records, sounds, dialogs, windows});
