@@ -1,5 +1,6 @@
 # The two commands of the README: `make run` and `make test`.
-.PHONY: run test build deps bench package clean
+# The gates CI adds (.ci/run runs them all): `make asan`, `make format-check`, `make tidy`.
+.PHONY: run test build deps bench package clean asan format-check tidy
 
 run: build
 	mkdir -p play && cd play && ../build/varodex
@@ -20,8 +21,20 @@ bench: build
 package: build
 	cmake --build --preset default --target package
 
+# Every test again, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer.
+asan: deps
+	@[ -f build-asan/build.ninja ] || cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+format-check:
+	scripts/check-format
+
+tidy: build
+	scripts/check-tidy build
+
 clean:
-	rm -rf build
+	rm -rf build build-asan build-fuzz build-soak
 
 # By hand, not part of `make test`: the fuzz targets, FUZZ_SECONDS each, and the soak player.
 .PHONY: fuzz soak

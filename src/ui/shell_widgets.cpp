@@ -156,7 +156,7 @@ void fit_caption(QWidget& widget) {
     if (room_width.isValid()) widget.adjustSize();
 }
 
-QLabel* backdrop_label(QWidget* parent, const char* name, const Control& control, QFont font,
+QLabel* backdrop_label(QWidget* parent, const char* name, const Control& control, const QFont& font,
                        Qt::Alignment alignment) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));

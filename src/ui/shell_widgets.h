@@ -56,7 +56,7 @@ inline constexpr const char* room_width_property = "varodex_room_width";
 inline constexpr const char* designed_points_property = "varodex_design_points";
 
 // A named label of the splash or the about box, shown as the control says.
-QLabel* backdrop_label(QWidget* parent, const char* name, const Control& control, QFont font,
+QLabel* backdrop_label(QWidget* parent, const char* name, const Control& control, const QFont& font,
                        Qt::Alignment alignment);
 
 }  // namespace varodex::ui

@@ -13,7 +13,7 @@ namespace varodex::ui {
 namespace {
 
 // The splash's texts wrap within their places and lie over the picture.
-QLabel* splash_label(QWidget* parent, const char* name, const Control& control, QFont font,
+QLabel* splash_label(QWidget* parent, const char* name, const Control& control, const QFont& font,
                      Qt::Alignment alignment) {
     QLabel* label = backdrop_label(parent, name, control, font, alignment);
     label->setWordWrap(true);

@@ -30,13 +30,16 @@ public:
     static constexpr int client_height = 284;
     static constexpr int tick_milliseconds = 1000;
 
+    // The splash's one-second timer; tests stop it and tick by hand.
+    QTimer& timer() { return timer_; }
+    // What the timer calls: the presenter's tick, and the timer again until it hands over.
+    void timer_tick();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void timer_tick();
-
     std::shared_ptr<StartupPresenter> presenter_;
     QTimer timer_{this};  // a child, so a host that takes the window away can stop it
     bool first_frame_out_ = false;

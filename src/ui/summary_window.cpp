@@ -134,16 +134,22 @@ SummaryWindow::SummaryWindow(std::shared_ptr<SummaryPresenter> presenter, QWidge
     center_on_screen();
 
     animation_timer_.setInterval(SummaryPresenter::animation_interval_ms);
-    connect(&animation_timer_, &QTimer::timeout, this,
-            [this] { forward([this] { presenter_->animation_tick(); }); });
+    connect(&animation_timer_, &QTimer::timeout, this, &SummaryWindow::animation_tick);
     animation_timer_.start();
 
     // The promotion panel stays up while the window keeps handling events.
     promotion_timer_.setSingleShot(true);
     promotion_timer_.setInterval(SummaryPresenter::promotion_wait_ms);
-    connect(&promotion_timer_, &QTimer::timeout, this,
-            [this] { forward([this] { presenter_->promotion_wait_over(); }); });
+    connect(&promotion_timer_, &QTimer::timeout, this, &SummaryWindow::promotion_wait_over);
     if (presenter_->promotion_waiting()) promotion_timer_.start();
+}
+
+void SummaryWindow::animation_tick() {
+    forward([this] { presenter_->animation_tick(); });
+}
+
+void SummaryWindow::promotion_wait_over() {
+    forward([this] { presenter_->promotion_wait_over(); });
 }
 
 void SummaryWindow::build_widgets() {

@@ -25,9 +25,12 @@ public:
     explicit SummaryWindow(std::shared_ptr<SummaryPresenter> presenter, QWidget* parent = nullptr);
 
     const SummaryPresenter& presenter() const { return *presenter_; }
-    // The ladder animation and the end of the promotion wait; exposed for tests.
+    // The ladder animation and the end of the promotion wait; tests stop them and tick by hand.
     QTimer& animation_timer() { return animation_timer_; }
     QTimer& promotion_timer() { return promotion_timer_; }
+    // What the timers call: the presenter's tick, then a render.
+    void animation_tick();
+    void promotion_wait_over();
 
 protected:
     void showEvent(QShowEvent* event) override;

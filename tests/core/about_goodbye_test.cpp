@@ -2,6 +2,7 @@
 
 #include "shell/about_box.h"
 #include "shell/goodbye.h"
+#include "support/case_names.h"
 #include "support/fakes.h"
 
 namespace varodex {
@@ -41,6 +42,15 @@ struct GreetingCase {
     std::string greeting;
 };
 
+std::string case_name(const GreetingCase& c) {
+    using varodex::testing::name_part;
+    return c.first_name.empty() ? std::string("NoName") : name_part(c.first_name);
+}
+
+void PrintTo(const GreetingCase& c, std::ostream* os) {
+    *os << case_name(c);
+}
+
 class GoodbyeGreeting : public ::testing::TestWithParam<GreetingCase> {};
 
 TEST_P(GoodbyeGreeting, GreetsTheFirstName) {
@@ -58,7 +68,8 @@ TEST_P(GoodbyeGreeting, GreetsTheFirstName) {
 INSTANTIATE_TEST_SUITE_P(
     Names, GoodbyeGreeting,
     ::testing::Values(GreetingCase{"", "Goodbye, !!!"}, GreetingCase{"Ada", "Goodbye, Ada!!!"},
-                      GreetingCase{first_name_of("Mary Jo Smith"), "Goodbye, Mary!!!"}));
+                      GreetingCase{first_name_of("Mary Jo Smith"), "Goodbye, Mary!!!"}),
+    varodex::testing::CaseName());
 
 TEST(Goodbye, ExitOrClosingEndsTheProgram) {
     SharedState state;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
+
 #include <ostream>
 #include <vector>
 
@@ -18,6 +20,15 @@ struct AdvanceCase {
     int way;
     std::optional<NextGame> next;
 };
+
+std::string case_name(const AdvanceCase& c) {
+    using varodex::testing::name_part;
+    return "Game" + name_part(c.game_code) + "Way" + name_part(c.way);
+}
+
+void PrintTo(const AdvanceCase& c, std::ostream* os) {
+    *os << case_name(c);
+}
 
 class Recommendation : public ::testing::TestWithParam<AdvanceCase> {};
 
@@ -42,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         AdvanceCase{201, 0, NextGame{201, 2}}, AdvanceCase{201, 2, NextGame{102, 0}},
         // Codes and ways no menu produces (a damaged record) lead nowhere.
         AdvanceCase{150, 0, std::nullopt}, AdvanceCase{223, 2, std::nullopt},
-        AdvanceCase{101, 3, std::nullopt}, AdvanceCase{101, -1, std::nullopt}));
+        AdvanceCase{101, 3, std::nullopt}, AdvanceCase{101, -1, std::nullopt}),
+    varodex::testing::CaseName());
 
 TEST(Recommendation, WalksEveryGameOnceFromFunctionOneToSavantor) {
     std::vector<NextGame> expected;

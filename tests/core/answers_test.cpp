@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/fakes.h"
 
 namespace varodex {
@@ -21,6 +22,15 @@ struct ByStepCase {
     int pos;
     Answers expected;
 };
+
+std::string case_name(const ByStepCase& c) {
+    using varodex::testing::name_part;
+    return "Correct" + name_part(c.correct) + "At" + name_part(c.pos);
+}
+
+void PrintTo(const ByStepCase& c, std::ostream* os) {
+    *os << case_name(c);
+}
 
 class ByStep : public ::testing::TestWithParam<ByStepCase> {};
 
@@ -41,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, ByStep,
                              // A spread of 5 or less keeps the step at 1.
                              ByStepCase{-2, {0, 5, 3, 1, 2, 4, 1}, 2, {-3, -2, -1, 0, 1}},
                              // Spread 7: step 1.4; 1.4 x 3 = 4.2 and 1.4 x 2 = 2.8.
-                             ByStepCase{0, {-7, 0, 0, 0, 0, 0, 0}, 4, {-4, -3, -1, 0, 1}}));
+                             ByStepCase{0, {-7, 0, 0, 0, 0, 0, 0}, 4, {-4, -3, -1, 0, 1}}),
+                         varodex::testing::CaseName());
 
 struct DistractorCase {
     int distractor;
@@ -49,6 +60,16 @@ struct DistractorCase {
     int pos;
     Answers expected;
 };
+
+std::string case_name(const DistractorCase& c) {
+    using varodex::testing::name_part;
+    return "Distractor" + name_part(c.distractor) + "Correct" + name_part(c.correct) + "At" +
+           name_part(c.pos);
+}
+
+void PrintTo(const DistractorCase& c, std::ostream* os) {
+    *os << case_name(c);
+}
 
 class WithDistractor : public ::testing::TestWithParam<DistractorCase> {};
 
@@ -71,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Between two wrong answers it takes the lower one's place.
         DistractorCase{9, 6, 1, {6, 9, 10, 12, 14}},
         // Equal to the answer it does not appear.
-        DistractorCase{5, 5, 3, {1, 3, 5, 7, 9}}));
+        DistractorCase{5, 5, 3, {1, 3, 5, 7, 9}}),
+    varodex::testing::CaseName());
 
 }  // namespace
 }  // namespace varodex

@@ -14,6 +14,7 @@
 #include "shell/goodbye.h"
 #include "shell/startup.h"
 #include "support/fakes.h"
+#include "support/temp_folder.h"
 
 namespace varodex {
 namespace {
@@ -23,20 +24,13 @@ namespace fs = std::filesystem;
 class AppFlow : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("varodex_app_flow_" +
-                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        records = std::make_unique<RecordsFile>(folder, RecordsFile::DiskSync::none);
+        records = std::make_unique<RecordsFile>(folder.path(), RecordsFile::DiskSync::none);
         app = std::make_unique<App>(
             AppPorts{clock, random, sounds, dialogs, printer, *records, DisplayScale{96, 1},
                      [](int topic) { return "topic " + std::to_string(topic); }});
     }
-    void TearDown() override { fs::remove_all(folder); }
 
-    fs::path records_path() const { return folder / "amath.txt"; }
+    fs::path records_path() const { return folder.records_file(); }
 
     void start_and_wait_for_sign_in() {
         app->start();
@@ -83,7 +77,7 @@ protected:
     testing::SoundRecorder sounds;
     testing::DialogRecorder dialogs;
     testing::PrinterRecorder printer;
-    fs::path folder;
+    testing::TempFolder folder{"varodex-app-flow"};
     std::unique_ptr<RecordsFile> records;
     std::unique_ptr<App> app;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
+
 namespace varodex {
 namespace {
 
@@ -10,6 +12,15 @@ struct VariantTextCase {
     std::string text;
     std::string text_a;
 };
+
+std::string case_name(const VariantTextCase& c) {
+    using varodex::testing::name_part;
+    return "Code" + name_part(c.code);
+}
+
+void PrintTo(const VariantTextCase& c, std::ostream* os) {
+    *os << case_name(c);
+}
 
 class VariantTexts : public ::testing::TestWithParam<VariantTextCase> {};
 
@@ -59,13 +70,23 @@ INSTANTIATE_TEST_SUITE_P(
         VariantTextCase{31, "z = ax² + by² + c (a,b not = 0)", "z = ax² + by² + c (a,b not = 0)"},
         VariantTextCase{32, "z = ax³+ by³ + c (a,b not = 0)", "z = ax³+ by³ + c (a,b not = 0)"},
         VariantTextCase{33, "z = a|x³|+ b|y³| + c (a,b not = 0)",
-                        "z = a|x³|+ b|y³| + c (a,b not = 0)"}));
+                        "z = a|x³|+ b|y³| + c (a,b not = 0)"}),
+    varodex::testing::CaseName());
 
 struct FunctionTextCase {
     int function_number;
     std::string name;
     std::string caption;
 };
+
+std::string case_name(const FunctionTextCase& c) {
+    using varodex::testing::name_part;
+    return "Function" + name_part(c.function_number);
+}
+
+void PrintTo(const FunctionTextCase& c, std::ostream* os) {
+    *os << case_name(c);
+}
 
 class FunctionTexts : public ::testing::TestWithParam<FunctionTextCase> {};
 
@@ -88,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FunctionTextCase{16, "z = a|x³|+ b  or  z = a|y³| + b",
                                        "Function 16   z = a|x| ³+ b  or  z = a|y|³ + b"},
                       FunctionTextCase{21, "z = a|x³|+ b|y³| + c (a,b not = 0)",
-                                       "Function 21  z = a|x| ³+ b|y|³+ c"}));
+                                       "Function 21  z = a|x| ³+ b|y|³+ c"}),
+    varodex::testing::CaseName());
 
 TEST(Catalogue, VariantsThroughCountsTheCodesOfTheFirstFunctions) {
     const int expected[] = {2,  4,  5,  6,  8,  10, 12, 14, 16, 17, 18,

@@ -330,11 +330,11 @@ TEST_F(Play, TheAverageDropsTheRemainderDownwards) {
 }
 
 TEST_F(Play, ARecordsProblemIsShownAndTheGameGoesOn) {
-    records.failure = "The records file amath.txt could not be written.";
+    records.append_problem = {"The records file amath.txt could not be written."};
     open();
     for (int n = 1; n <= 10; ++n) play_problem(true, 25);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, records.failure);
+    EXPECT_EQ(dialogs.shown[0].text, records.append_problem.message);
     EXPECT_EQ(dialogs.shown[0].icon, DialogIcon::exclamation);
     EXPECT_EQ(dialogs.shown[0].buttons, DialogButtons::ok);
     EXPECT_EQ(state.final_score, 1000);
@@ -491,7 +491,7 @@ TEST_F(Play, WholeGamesWithTheRealGenerator) {
             played.way_to_play = way;
             played.hint_delay = no_hint_delay;
             SeededRandom chance(static_cast<unsigned long long>(code * 10 + way));
-            RecordsRecorder written;
+            FakeRecords written;
             GameScreen game(played, {clock, chance, sounds, dialogs, windows, written});
             for (int n = 1; n <= 10; ++n) {
                 game.new_problem();

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "game/game_screen.h"
+#include "support/fake_records.h"
 #include "support/fakes.h"
-#include "support/records_recorder.h"
 
 namespace varodex::testing {
 
@@ -98,7 +98,7 @@ protected:
     SoundRecorder sounds;
     DialogRecorder dialogs;
     WindowRecorder windows;
-    RecordsRecorder records;
+    FakeRecords records;
     Problem next = maximum_problem();
     std::unique_ptr<GameScreen> screen;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/answers.h"
+#include "support/case_names.h"
 #include "support/fakes.h"
 
 namespace varodex {
@@ -164,6 +165,16 @@ struct LevelCase {
     int a;
 };
 
+std::string case_name(const LevelCase& c) {
+    using varodex::testing::name_part;
+    return "Game" + name_part(c.game_code) + "Function" + name_part(c.function_number) + "DrawnA" +
+           name_part(c.drawn_a);
+}
+
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << case_name(c);
+}
+
 class ParameterA : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(ParameterA, CountsOnlyAtTheSavantorLevel) {
@@ -185,7 +196,8 @@ TEST_P(ParameterA, CountsOnlyAtTheSavantorLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Generator, ParameterA,
                          ::testing::Values(LevelCase{222, 5, -3, -3}, LevelCase{221, 5, -3, 1},
-                                           LevelCase{222, 3, 4, 4}, LevelCase{221, 3, 4, 0}));
+                                           LevelCase{222, 3, 4, 4}, LevelCase{221, 3, 4, 0}),
+                         varodex::testing::CaseName());
 
 struct FirstProblemCase {
     const char* name;
@@ -198,6 +210,10 @@ struct FirstProblemCase {
     bool figure_tip;
     int variant_code;
 };
+
+void PrintTo(const FirstProblemCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FirstProblems : public ::testing::TestWithParam<FirstProblemCase> {};
 

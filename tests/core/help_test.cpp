@@ -7,6 +7,7 @@
 #include "shell/help_topics.h"
 #include "shell/help_viewer.h"
 #include "shell/print_layout.h"
+#include "support/case_names.h"
 #include "support/fakes.h"
 
 namespace varodex {
@@ -93,6 +94,15 @@ struct TopicCase {
     std::string opening;
 };
 
+std::string case_name(const TopicCase& c) {
+    using varodex::testing::name_part;
+    return "Topic" + name_part(c.number);
+}
+
+void PrintTo(const TopicCase& c, std::ostream* os) {
+    *os << case_name(c);
+}
+
 class HelpTopicTable : public ::testing::TestWithParam<TopicCase> {};
 
 TEST_P(HelpTopicTable, HeadingCaptionAndText) {
@@ -134,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Practice menu."},
         TopicCase{21, "Combat! Game Instructions", "Combat! Game Instructions", 1003,
                   "The Combat! Varodex game is an exciting two-player head-to head version of "
-                  "the Algebra game."}));
+                  "the Algebra game."}),
+    varodex::testing::CaseName());
 
 TEST(HelpTopicTexts, GlossaryEntriesAreExact) {
     EXPECT_EQ(topic_text(3), topic_3_text);

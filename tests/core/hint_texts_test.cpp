@@ -15,6 +15,10 @@ struct HintCase {
     std::array<std::string, hint_count> hints;
 };
 
+void PrintTo(const HintCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class HintTexts : public ::testing::TestWithParam<HintCase> {};
 
 TEST_P(HintTexts, AreExact) {

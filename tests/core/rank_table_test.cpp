@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
+
 namespace varodex {
 namespace {
 
@@ -10,6 +12,16 @@ struct RankCase {
     double value;
     int rank;
 };
+
+std::string case_name(const RankCase& c) {
+    using varodex::testing::name_part;
+    return std::string(c.ladder == Ladder::ten_problem ? "TenProblem" : "TimeTrial") +
+           name_part(c.value);
+}
+
+void PrintTo(const RankCase& c, std::ostream* os) {
+    *os << case_name(c);
+}
 
 class RankOf : public ::testing::TestWithParam<RankCase> {};
 
@@ -28,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RankCase{ten, 999, 2}, RankCase{ten, 1000, 3}, RankCase{ten, 1099, 3},
                       RankCase{ten, 1100, 4}, RankCase{ten, 1149, 4}, RankCase{ten, 1150, 5},
                       RankCase{ten, 1199, 5}, RankCase{ten, 1200, 6}, RankCase{ten, 1229, 6},
-                      RankCase{ten, 1230, 7}, RankCase{ten, 99999, 7}));
+                      RankCase{ten, 1230, 7}, RankCase{ten, 99999, 7}),
+    varodex::testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(TimeTrialThresholds, RankOf,
                          ::testing::Values(RankCase{trial, 149, 0}, RankCase{trial, 150, 1},
@@ -38,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(TimeTrialThresholds, RankOf,
                                            RankCase{trial, 749, 4}, RankCase{trial, 750, 5},
                                            RankCase{trial, 999, 5}, RankCase{trial, 1000, 6},
                                            RankCase{trial, 1249, 6}, RankCase{trial, 1249.99, 6},
-                                           RankCase{trial, 1250, 7}));
+                                           RankCase{trial, 1250, 7}),
+                         varodex::testing::CaseName());
 
 TEST(RankTable, LadderTextsKeepTheirLeadingBlanks) {
     EXPECT_EQ(ladder_text(ten, 0), "   0   NOVICE");

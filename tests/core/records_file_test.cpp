@@ -20,6 +20,7 @@
 
 #include "players/record_line.h"
 #include "players/text_encoding.h"
+#include "support/temp_folder.h"
 
 extern char** environ;
 
@@ -28,24 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder for one test, removed with everything in it afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "varodex-records-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-    fs::path file() const { return path_ / "amath.txt"; }
-
-private:
-    fs::path path_;
-};
+using testing::TempFolder;
 
 void write_bytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -119,8 +103,8 @@ TEST(RecordsFile, MissingFileIsCreatedEmptyAndAnExistingOneIsLeftAlone) {
     TempFolder folder;
     RecordsFile records(folder.path());
     ASSERT_TRUE(records.ensure_records_file().ok());
-    ASSERT_TRUE(fs::is_regular_file(folder.file()));
-    EXPECT_EQ(fs::file_size(folder.file()), 0u);
+    ASSERT_TRUE(fs::is_regular_file(folder.records_file()));
+    EXPECT_EQ(fs::file_size(folder.records_file()), 0u);
     SharedState state;
     state.player_names = {"left over"};
     state.player_count = 1;
@@ -129,9 +113,9 @@ TEST(RecordsFile, MissingFileIsCreatedEmptyAndAnExistingOneIsLeftAlone) {
     EXPECT_EQ(state.player_count, 0);
 
     const std::string existing = "\"Jo\",\"12-09-2026\",203,#FALSE#,1080,30,2";  // no line end
-    write_bytes(folder.file(), existing);
+    write_bytes(folder.records_file(), existing);
     EXPECT_TRUE(records.ensure_records_file().ok());
-    EXPECT_EQ(read_bytes(folder.file()), existing);
+    EXPECT_EQ(read_bytes(folder.records_file()), existing);
 }
 
 TEST(RecordsFile, WritesOneLineInTheFileFormat) {
@@ -143,7 +127,7 @@ TEST(RecordsFile, WritesOneLineInTheFileFormat) {
     ASSERT_TRUE(
         records.append_game_record(finished_game("Jo Smith", 101, true, -40, 1000, 0), "01-02-2027")
             .ok());
-    EXPECT_EQ(read_bytes(folder.file()),
+    EXPECT_EQ(read_bytes(folder.records_file()),
               "\"Jo Smith\",\"12-09-2026\",203,#FALSE#,1080,30,2\r\n"
               "\"Jo Smith\",\"01-02-2027\",101,#TRUE#,-40,1000,0\r\n");
     EXPECT_TRUE(records.unsaved_games().empty());
@@ -205,7 +189,7 @@ TEST(RecordsFile, NamesRoundTrip) {
 
 TEST(RecordsFile, RestoresTheLatestGameOfThatPlayerOnly) {
     TempFolder folder;
-    write_bytes(folder.file(),
+    write_bytes(folder.records_file(),
                 "\"Ann Lee\",\"12-01-2026\",105,#FALSE#,900,20,2\r\n"
                 "\"Ann Lee\",\"12-02-2026\",101,#TRUE#,700,45,0\r\n"
                 "\"ann lee\",\"12-03-2026\",110,#FALSE#,300,10,1\r\n"
@@ -238,7 +222,7 @@ TEST(RecordsFile, RestoresTheLatestGameOfThatPlayerOnly) {
 
 TEST(RecordsFile, HistorySelectsByNameGameKindAndWay) {
     TempFolder folder;
-    write_bytes(folder.file(),
+    write_bytes(folder.records_file(),
                 "\"Kim\",\"12-01-2026\",203,#FALSE#,-100,30,2\r\n"
                 "\"Kim\",\"12-01-2026\",203,#TRUE#,500,30,2\r\n"
                 "\"Kim\",\"12-02-2026\",203,#FALSE#,-140,1000,2\r\n"
@@ -269,7 +253,7 @@ TEST(RecordsFile, HistorySelectsByNameGameKindAndWay) {
 // A finished game is in the history read right after it, as the summary reads it.
 TEST(RecordsFile, TheFinishedGameEndsItsOwnHistory) {
     TempFolder folder;
-    write_bytes(folder.file(), "\"Kim\",\"12-01-2026\",203,#FALSE#,700,30,2\r\n");
+    write_bytes(folder.records_file(), "\"Kim\",\"12-01-2026\",203,#FALSE#,700,30,2\r\n");
     RecordsFile records(folder.path());
     ASSERT_TRUE(
         records.append_game_record(finished_game("Kim", 203, false, 650, 30, 2), "12-02-2026")
@@ -309,7 +293,7 @@ TEST(RecordsFile, DamagedLinesAreSkippedByEveryReaderAndNeverRewritten) {
                               huge_junk + good_3 + torn_end;
     // good_3 follows the junk on the same line: both are one bad line.
     TempFolder folder;
-    write_bytes(folder.file(), bytes);
+    write_bytes(folder.records_file(), bytes);
     RecordsFile records(folder.path());
 
     EXPECT_EQ(names_in(records), std::vector<std::string>{"Eve"});
@@ -322,7 +306,7 @@ TEST(RecordsFile, DamagedLinesAreSkippedByEveryReaderAndNeverRewritten) {
     // The next game starts on a line of its own after the torn end; nothing before moves.
     ASSERT_TRUE(
         records.append_game_record(finished_game("Ann", 202, false, 600), "12-04-2026").ok());
-    const std::string after = read_bytes(folder.file());
+    const std::string after = read_bytes(folder.records_file());
     EXPECT_EQ(after, bytes + "\r\n\"Ann\",\"12-04-2026\",202,#FALSE#,600,30,0\r\n");
     EXPECT_EQ(records.read_game_history("Ann", 202, false, 0).scores, std::vector<int>{600});
     EXPECT_EQ(names_in(records), (std::vector<std::string>{"Eve", "Ann"}));
@@ -331,19 +315,20 @@ TEST(RecordsFile, DamagedLinesAreSkippedByEveryReaderAndNeverRewritten) {
 TEST(RecordsFile, AnAppendAfterALineCutBetweenItsCrAndLfKeepsThatLine) {
     const std::string cut = "\"Eve\",\"12-01-2026\",202,#FALSE#,400,30,0\r";
     TempFolder folder;
-    write_bytes(folder.file(), cut);
+    write_bytes(folder.records_file(), cut);
     RecordsFile records(folder.path());
     ASSERT_EQ(records.read_game_history("Eve", 202, false, 0).scores, std::vector<int>{400});
 
     ASSERT_TRUE(
         records.append_game_record(finished_game("Eve", 202, false, 500), "12-02-2026").ok());
-    EXPECT_EQ(read_bytes(folder.file()), cut + "\n\"Eve\",\"12-02-2026\",202,#FALSE#,500,30,0\r\n");
+    EXPECT_EQ(read_bytes(folder.records_file()),
+              cut + "\n\"Eve\",\"12-02-2026\",202,#FALSE#,500,30,0\r\n");
     EXPECT_EQ(records.read_game_history("Eve", 202, false, 0).scores, (std::vector<int>{400, 500}));
 }
 
 TEST(RecordsFile, ReadsLinesThatAreNotUtf8AsWindows1252) {
     TempFolder folder;
-    write_bytes(folder.file(),
+    write_bytes(folder.records_file(),
                 "\xEF\xBB\xBF\"Ren\xE9\x65 M\xFCller \x80\",\"12-01-2026\",202,#FALSE#,300,30,0\r\n"
                 "\"Renée Müller €\",\"12-02-2026\",202,#FALSE#,400,30,0\r\n"
                 "\"\x8A\x9F\",\"12-02-2026\",202,#FALSE#,500,30,0\r\n");
@@ -360,7 +345,7 @@ TEST(RecordsFile, HoldsAnyNumberOfPlayersAndScores) {
     for (int i = 0; i < 10'500; ++i)
         bytes += "\"Player 7\",\"12-01-2026\",203,#TRUE#," + std::to_string(i) + ",30,1\r\n";
     TempFolder folder;
-    write_bytes(folder.file(), bytes);
+    write_bytes(folder.records_file(), bytes);
     RecordsFile records(folder.path());
     const std::vector<std::string> names = names_in(records);
     ASSERT_EQ(names.size(), 600u);
@@ -402,14 +387,14 @@ TEST(RecordsFile, NamesTheFileCannotHold) {
     const RecordsProblem problem =
         records.append_game_record(finished_game("Pat \"The Cat\"", 202, false, 90), "12-01-2026");
     EXPECT_FALSE(problem.ok());
-    EXPECT_FALSE(fs::exists(folder.file()) && fs::file_size(folder.file()) > 0);
+    EXPECT_FALSE(fs::exists(folder.records_file()) && fs::file_size(folder.records_file()) > 0);
     EXPECT_EQ(records.read_game_history("Pat \"The Cat\"", 202, false, 0).scores,
               std::vector<int>{90});
 }
 
 TEST(RecordsFile, AFolderInThePlaceOfTheFileIsReportedAndTheGameStillCounts) {
     TempFolder folder;
-    fs::create_directory(folder.file());
+    fs::create_directory(folder.records_file());
     RecordsFile records(folder.path());
 
     const RecordsProblem opened = records.ensure_records_file();
@@ -435,10 +420,10 @@ TEST(RecordsFile, AFolderInThePlaceOfTheFileIsReportedAndTheGameStillCounts) {
     EXPECT_EQ(records_problem_box(saved).icon, DialogIcon::exclamation);
 
     // Once the file can be written again, the lost game goes in first.
-    fs::remove(folder.file());
+    fs::remove(folder.records_file());
     ASSERT_TRUE(
         records.append_game_record(finished_game("Lu", 204, false, 910, 30, 2), "12-02-2026").ok());
-    EXPECT_EQ(read_bytes(folder.file()),
+    EXPECT_EQ(read_bytes(folder.records_file()),
               "\"Lu\",\"12-01-2026\",204,#FALSE#,870,30,2\r\n"
               "\"Lu\",\"12-02-2026\",204,#FALSE#,910,30,2\r\n");
     EXPECT_TRUE(records.unsaved_games().empty());
@@ -473,7 +458,7 @@ TEST(RecordsFile, APathThatIsNotAPlainFileNeverBlocksOrSwallowsAGame) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
         TempFolder shared;
-        c.make(folder.file(), shared.file());
+        c.make(folder.records_file(), shared.records_file());
         // In a process of its own, which an alarm ends should anything block.
         const std::string outcome = in_child_process([&] {
             ::alarm(10);
@@ -492,7 +477,7 @@ TEST(RecordsFile, APathThatIsNotAPlainFileNeverBlocksOrSwallowsAGame) {
         });
         if (c.plain) {
             EXPECT_EQ(outcome, "||1||2|");
-            EXPECT_EQ(read_bytes(shared.file()),
+            EXPECT_EQ(read_bytes(shared.records_file()),
                       line + "\"Ann\",\"12-01-2026\",204,#FALSE#,870,30,0\r\n");
         } else {
             EXPECT_EQ(outcome,
@@ -518,8 +503,8 @@ std::string append_for_lu(const fs::path& folder) {
 TEST(RecordsFile, AReadOnlyFileIsReportedAndTheGameStillCounts) {
     TempFolder folder;
     const std::string before = "\"Lu\",\"11-01-2026\",204,#FALSE#,500,30,0\r\n";
-    write_bytes(folder.file(), before);
-    fs::permissions(folder.file(),
+    write_bytes(folder.records_file(), before);
+    fs::permissions(folder.records_file(),
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     std::string outcome;
     if (::geteuid() != 0) {
@@ -537,7 +522,7 @@ TEST(RecordsFile, AReadOnlyFileIsReportedAndTheGameStillCounts) {
               "2 Your game could not be saved in the player records file amath.txt.  Varodex does "
               "not have permission to change it.  Your score still counts until you quit "
               "Varodex.");
-    EXPECT_EQ(read_bytes(folder.file()), before);
+    EXPECT_EQ(read_bytes(folder.records_file()), before);
 }
 
 // The disk fills up in the middle of the line: the part that went out is taken back.
@@ -545,7 +530,7 @@ TEST(RecordsFile, AnAppendCutShortLeavesNoPartLine) {
     TempFolder folder;
     // A whole record without its line end: the append has to begin with one.
     const std::string before = "\"Lu\",\"11-01-2026\",204,#FALSE#,500,30,0";
-    write_bytes(folder.file(), before);
+    write_bytes(folder.records_file(), before);
     const std::string outcome = in_child_process([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{before.size() + 20, before.size() + 20};
@@ -555,7 +540,7 @@ TEST(RecordsFile, AnAppendCutShortLeavesNoPartLine) {
     EXPECT_EQ(outcome,
               "2 Your game could not be saved in the player records file amath.txt.  The file has "
               "grown too large.  Your score still counts until you quit Varodex.");
-    EXPECT_EQ(read_bytes(folder.file()), before);
+    EXPECT_EQ(read_bytes(folder.records_file()), before);
 }
 
 // Runs the append_records tool; returns its process id.
@@ -592,7 +577,7 @@ TEST(RecordsFile, TwoRunningCopiesAppendingAtOnceLeaveEveryLineIntact) {
     ASSERT_TRUE(WIFEXITED(first_status) && WEXITSTATUS(first_status) == 0);
     ASSERT_TRUE(WIFEXITED(second_status) && WEXITSTATUS(second_status) == 0);
 
-    const std::vector<std::string> lines = lines_of(read_bytes(folder.file()));
+    const std::vector<std::string> lines = lines_of(read_bytes(folder.records_file()));
     ASSERT_EQ(lines.size(), 2000u);
     int switches = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -613,14 +598,14 @@ TEST(RecordsFile, AWriterKilledInTheMiddleNeverDamagesAnEarlierLine) {
     const std::string earlier =
         "\"Old Timer\",\"10-01-2026\",222,#TRUE#,1500,60,2\r\n"
         "\"Old Timer\",\"10-02-2026\",222,#TRUE#,1600,60,2\r\n";
-    write_bytes(folder.file(), earlier);
+    write_bytes(folder.records_file(), earlier);
     const pid_t writer = start_writer(folder.path(), "Killed Copy", 1'000'000, 0);
-    while (fs::file_size(folder.file()) < earlier.size() + 20'000) ::usleep(1000);
+    while (fs::file_size(folder.records_file()) < earlier.size() + 20'000) ::usleep(1000);
     ::kill(writer, SIGKILL);
     const int status = wait_for(writer);
     ASSERT_TRUE(WIFSIGNALED(status));
 
-    const std::string bytes = read_bytes(folder.file());
+    const std::string bytes = read_bytes(folder.records_file());
     ASSERT_EQ(bytes.substr(0, earlier.size()), earlier);
     const std::vector<std::string> lines = lines_of(bytes);
     // Every line but perhaps the very last (cut by the kill) is whole, in order.
@@ -707,13 +692,13 @@ TEST(RecordsFile, EveryNameTheReaderListsCanBeWrittenBack) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
         const std::string before = "\"" + c.raw + "\",\"11-01-2026\",204,#FALSE#,500,30,0\r\n";
-        write_bytes(folder.file(), before);
+        write_bytes(folder.records_file(), before);
         RecordsFile records(folder.path());
         ASSERT_EQ(names_in(records), std::vector<std::string>{c.listed});
         const RecordsProblem saved =
             records.append_game_record(finished_game(c.listed, 204, false, 870), "12-01-2026");
         EXPECT_TRUE(saved.ok()) << saved.message;
-        const std::string after = read_bytes(folder.file());
+        const std::string after = read_bytes(folder.records_file());
         ASSERT_EQ(after.substr(0, before.size()), before);
 
         RecordsFile later(folder.path());  // the next run
@@ -732,7 +717,7 @@ TEST(RecordsFile, ANameWithNoRoomForEveryGameIsNotListed) {
     const std::string roomy(longest_record_line - 71, 'v');
     TempFolder folder;
     const std::string before = "\"" + full + fields + "\r\n\"" + roomy + fields + "\r\n";
-    write_bytes(folder.file(), before);
+    write_bytes(folder.records_file(), before);
     RecordsFile records(folder.path());
     const std::vector<std::string> names = names_in(records);
     ASSERT_EQ(names.size(), 1u);
@@ -743,7 +728,7 @@ TEST(RecordsFile, ANameWithNoRoomForEveryGameIsNotListed) {
     const RecordsProblem saved = records.append_game_record(
         finished_game(roomy, widest, false, widest, widest, widest), "12-01-2026");
     EXPECT_TRUE(saved.ok()) << saved.message;
-    EXPECT_EQ(read_bytes(folder.file()).substr(0, before.size()), before);
+    EXPECT_EQ(read_bytes(folder.records_file()).substr(0, before.size()), before);
     EXPECT_EQ(records.read_game_history(roomy, widest, false, widest).scores,
               (std::vector<int>{widest}));
     EXPECT_FALSE(can_record_any_game_of(roomy + "v"));
@@ -784,7 +769,7 @@ TEST(RecordsFile, ImpossibleSettingsAreRestoredToTheirStartUpValues) {
         SCOPED_TRACE(c.fields);
         TempFolder folder;
         // An earlier game with other settings: the latest record decides, field by field.
-        write_bytes(folder.file(),
+        write_bytes(folder.records_file(),
                     "\"Kim\",\"11-01-2026\",215,#FALSE#,900,20,1\r\n"
                     "\"Kim\",\"11-02-2026\"," +
                         c.fields + "\r\n");
@@ -820,7 +805,7 @@ TEST(RecordsFile, ReadsLinesEndedByCrLfOrCrLf) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         TempFolder folder;
-        write_bytes(folder.file(), k.bytes);
+        write_bytes(folder.records_file(), k.bytes);
         RecordsFile records(folder.path());
         EXPECT_EQ(names_in(records), (std::vector<std::string>{"Ann", "Bo"}));
         EXPECT_EQ(records.read_game_history("Ann", 204, false, 0).scores, std::vector<int>{500});
@@ -830,7 +815,7 @@ TEST(RecordsFile, ReadsLinesEndedByCrLfOrCrLf) {
 
         ASSERT_TRUE(
             records.append_game_record(finished_game("Bo", 204, false, 800), "12-01-2026").ok());
-        const std::string after = read_bytes(folder.file());
+        const std::string after = read_bytes(folder.records_file());
         EXPECT_EQ(after.substr(0, k.bytes.size()), k.bytes);
         EXPECT_TRUE(after.ends_with("\"Bo\",\"12-01-2026\",204,#FALSE#,800,30,0\r\n"));
         EXPECT_EQ(records.read_game_history("Bo", 204, false, 0).scores,
@@ -843,7 +828,7 @@ TEST(RecordsFile, ReadsLinesEndedByCrLfOrCrLf) {
         big += "\"Player " + std::to_string(i % 700) + "\",\"12-01-2026\",101,#FALSE#," +
                std::to_string(i) + ",30,0\r";
     TempFolder folder;
-    write_bytes(folder.file(), big);
+    write_bytes(folder.records_file(), big);
     RecordsFile records(folder.path());
     EXPECT_EQ(names_in(records).size(), 700u);
     const GameHistory history = records.read_game_history("Player 3", 101, false, 0);

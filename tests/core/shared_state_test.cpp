@@ -5,6 +5,7 @@
 #include "game/catalogue.h"
 #include "state/number_text.h"
 #include "state/sound_board.h"
+#include "support/case_names.h"
 #include "support/fakes.h"
 
 namespace varodex {
@@ -33,6 +34,15 @@ struct TitleCase {
     std::string window_title;
 };
 
+std::string case_name(const TitleCase& c) {
+    using varodex::testing::name_part;
+    return "Game" + name_part(c.game_code);
+}
+
+void PrintTo(const TitleCase& c, std::ostream* os) {
+    *os << case_name(c);
+}
+
 class WindowTitle : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(WindowTitle, HasEveryBlank) {
@@ -54,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Varodex" + blanks(23) + "Algebra Game" + blanks(26) + "Any 1 of  3 functions"},
         TitleCase{221,
                   "Varodex" + blanks(23) + "Algebra Game" + blanks(26) + "Any 1 of  21 functions"},
-        TitleCase{222, "Varodex" + blanks(23) + "Algebra Game" + blanks(26) + "Savantor Level"}));
+        TitleCase{222, "Varodex" + blanks(23) + "Algebra Game" + blanks(26) + "Savantor Level"}),
+    varodex::testing::CaseName());
 
 TEST(SharedState, LevelLabels) {
     EXPECT_EQ(level_label_text(101), "Level 1");

@@ -7,37 +7,19 @@
 
 #include <unistd.h>
 
+#include "support/fake_records.h"
 #include "support/fakes.h"
+#include "support/temp_folder.h"
 
 namespace varodex {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Restores nothing and says the file could not be read.
-class UnreadableRecords : public PlayerRecords {
-public:
-    RecordsProblem ensure_records_file() override { return {}; }
-    RecordsProblem read_player_names(SharedState&) override { return {}; }
-    RecordsProblem restore_player_settings(SharedState&, const std::string& name) override {
-        restored.push_back(name);
-        return {"The player records file amath.txt could not be read: it broke."};
-    }
-    RecordsProblem append_game_record(const SharedState&, const std::string&) override {
-        return {};
-    }
-    GameHistory read_game_history(const std::string&, int, bool, int, RecordsProblem*) override {
-        return {};
-    }
-    std::vector<std::string> restored;
-};
-
 class SignInTest : public ::testing::Test {
 protected:
     SignInTest() {
-        std::string pattern = (fs::temp_directory_path() / "varodex-sign-in-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data());
-        std::ofstream(folder_ / "amath.txt", std::ios::binary)
+        std::ofstream(folder_.records_file(), std::ios::binary)
             << "\"Ann\",\"12-01-2026\",203,#FALSE#,900,30,2\r\n"
                "\"Zoë Ünal\",\"12-01-2026\",101,#FALSE#,400,30,0\r\n"
                "\"Наташа\",\"12-02-2026\",110,#FALSE#,500,15,0\r\n"
@@ -46,10 +28,9 @@ protected:
                "\"Արամ Պետրոսյան\",\"12-04-2026\",101,#FALSE#,500,30,0\r\n"
                "\"ǅemal Hodžić\",\"12-04-2026\",101,#FALSE#,500,30,0\r\n"
                "\"Maria Straße\",\"12-04-2026\",101,#FALSE#,500,30,0\r\n";
-        records_ = std::make_unique<RecordsFile>(folder_);
+        records_ = std::make_unique<RecordsFile>(folder_.path());
         records_->read_player_names(state_);
     }
-    ~SignInTest() override { fs::remove_all(folder_); }
 
     std::unique_ptr<SignIn> open(PlayerRecords* records = nullptr) {
         if (!windows_.is_open(WindowKind::sign_in)) windows_.open.push_back(WindowKind::sign_in);
@@ -66,7 +47,7 @@ protected:
         EXPECT_EQ(state_.player_name, "");
     }
 
-    fs::path folder_;
+    testing::TempFolder folder_{"varodex-sign-in"};
     std::unique_ptr<RecordsFile> records_;
     SharedState state_;
     testing::DialogRecorder dialogs_;
@@ -243,11 +224,13 @@ TEST_F(SignInTest, AReturningPlayerGetsTheLatestSettingsByEnterOrDoubleClick) {
 }
 
 TEST_F(SignInTest, AnUnreadableFileIsReportedAndThePlayerStillPlays) {
-    UnreadableRecords unreadable;
+    testing::FakeRecords unreadable;
+    unreadable.add_player("Наташа");
+    unreadable.restore_problem = {"The player records file amath.txt could not be read: it broke."};
     const auto sign_in = open(&unreadable);
     sign_in->player_name_list_click(2);
     sign_in->player_name_list_dbl_click();
-    EXPECT_EQ(unreadable.restored, std::vector<std::string>{"Наташа"});
+    EXPECT_EQ(unreadable.calls, std::vector<std::string>{"restore Наташа"});
     ASSERT_EQ(dialogs_.shown.size(), 1u);
     EXPECT_EQ(dialogs_.shown[0].title, "Player Records");
     EXPECT_EQ(state_.first_name, "Наташа");

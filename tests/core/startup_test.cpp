@@ -12,39 +12,20 @@
 
 #include "players/records_file.h"
 #include "shell/large_fonts.h"
+#include "support/case_names.h"
+#include "support/fake_records.h"
 #include "support/fakes.h"
+#include "support/temp_folder.h"
 
 namespace varodex {
 namespace {
 
 using testing::DialogRecorder;
+using testing::FakeRecords;
 using testing::WindowRecorder;
 
-// Records the order of the calls; the names it "finds" stand for a file's players.
-class RecordsLog : public PlayerRecords {
-public:
-    RecordsProblem ensure_records_file() override {
-        calls.push_back("ensure");
-        return ensure_problem;
-    }
-    RecordsProblem read_player_names(SharedState& state) override {
-        calls.push_back("read names");
-        state.player_names = names;
-        state.player_count = static_cast<int>(names.size());
-        return {};
-    }
-    RecordsProblem restore_player_settings(SharedState&, const std::string&) override { return {}; }
-    RecordsProblem append_game_record(const SharedState&, const std::string&) override {
-        return {};
-    }
-    GameHistory read_game_history(const std::string&, int, bool, int, RecordsProblem*) override {
-        return {};
-    }
-
-    std::vector<std::string> calls;
-    std::vector<std::string> names = {"Ada Lovelace", "Bo"};
-    RecordsProblem ensure_problem;
-};
+// The players of the records file every fixture starts with.
+const std::vector<std::string> file_players = {"Ada Lovelace", "Bo"};
 
 constexpr DisplayScale default_desktop{96, 1};
 constexpr DisplayScale scaled_desktop{144, 1};
@@ -52,8 +33,12 @@ constexpr DisplayScale scaled_desktop{144, 1};
 struct StartupFixture : ::testing::Test {
     SharedState state;
     DialogRecorder dialogs;
-    RecordsLog records;
+    FakeRecords records;
     WindowRecorder windows;
+
+    StartupFixture() {
+        for (const std::string& name : file_players) records.add_player(name);
+    }
 };
 
 struct ScaleCase {
@@ -61,6 +46,15 @@ struct ScaleCase {
     double ratio;
     bool large;
 };
+
+std::string case_name(const ScaleCase& c) {
+    using varodex::testing::name_part;
+    return "Dpi" + name_part(c.dpi) + "Ratio" + name_part(c.ratio);
+}
+
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << case_name(c);
+}
 
 class LargeFonts : public ::testing::TestWithParam<ScaleCase> {};
 
@@ -79,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, LargeFonts,
                                            ScaleCase{96, 1.25, true},  // 125 % by pixel ratio
                                            ScaleCase{96, 2, true},     // a 200 % screen
                                            ScaleCase{72, 1.5, false},  // 108 dots in all
-                                           ScaleCase{48, 2, false}));  // 96 dots in all
+                                           ScaleCase{48, 2, false}),
+                         varodex::testing::CaseName());  // 96 dots in all
 
 TEST(LargeFontsMessage, ElevenLinesSeparatedByCarriageReturnsOnly) {
     const MessageBoxRequest box = large_fonts_message();
@@ -129,7 +124,7 @@ TEST_F(StartupFixture, WritesTheDefaultsAndReadsThePlayers) {
     EXPECT_FALSE(state.figure_formula_played);
     EXPECT_EQ(records.calls, (std::vector<std::string>{"ensure", "read names"}));
     EXPECT_EQ(state.player_count, 2);
-    EXPECT_EQ(state.player_names, records.names);
+    EXPECT_EQ(state.player_names, file_players);
     EXPECT_TRUE(windows.events.empty());
 }
 
@@ -214,7 +209,7 @@ TEST_F(StartupFixture, ARecordsFileThatCannotBeWrittenIsReportedAndItsPlayersLis
     EXPECT_EQ(dialogs.shown[0].text, records.ensure_problem.message);
     EXPECT_EQ(dialogs.shown[0].buttons, DialogButtons::ok);
     EXPECT_EQ(records.calls, (std::vector<std::string>{"ensure", "read names"}));
-    EXPECT_EQ(state.player_names, records.names);
+    EXPECT_EQ(state.player_names, file_players);
     EXPECT_EQ(state.player_count, 2);
     for (int i = 0; i < 3; ++i) startup.timer_tick();
     EXPECT_TRUE(windows.is_open(WindowKind::sign_in));
@@ -248,9 +243,8 @@ std::string in_child_process(Work work) {
 // The teacher's file, read-only to the child who plays: the same on the real file system,
 // as the user "nobody" when the tests run as the super-user (who may write any file).
 TEST(StartupWithTheRecordsFile, AReadOnlyFileOfAnotherUserStillListsItsPlayers) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "varodex-startup-XXXXXX").string();
-    const std::filesystem::path folder = ::mkdtemp(pattern.data());
+    const testing::TempFolder temp("varodex-startup");
+    const std::filesystem::path& folder = temp.path();
     const std::filesystem::path file = folder / "amath.txt";
     const std::string lines =
         "\"Ann Lee\",\"12-01-2026\",203,#FALSE#,900,30,2\r\n"
@@ -281,7 +275,6 @@ TEST(StartupWithTheRecordsFile, AReadOnlyFileOfAnotherUserStillListsItsPlayers) 
               "until you quit Varodex.");
     std::ifstream in(file, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), lines);
-    fs::remove_all(folder);
 }
 
 TEST(StartupScreenTexts, SplashShowsTheProgramTheMakerAndTheVersion) {

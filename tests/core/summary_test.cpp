@@ -7,14 +7,15 @@
 #include "game/catalogue.h"
 #include "results/advance.h"
 #include "results/summary_menu.h"
+#include "support/case_names.h"
+#include "support/fake_records.h"
 #include "support/fakes.h"
-#include "support/memory_records.h"
 
 namespace varodex {
 namespace {
 
 using testing::DialogRecorder;
-using testing::MemoryRecords;
+using testing::FakeRecords;
 using testing::SoundRecorder;
 using testing::WindowRecorder;
 
@@ -69,7 +70,7 @@ protected:
     }
 
     SharedState state;
-    MemoryRecords records;
+    FakeRecords records;
     SoundRecorder sounds;
     DialogRecorder dialogs;
     WindowRecorder windows;
@@ -167,6 +168,15 @@ struct NoPromotionCase {
     std::vector<int> scores;
 };
 
+std::string case_name(const NoPromotionCase& c) {
+    using varodex::testing::name_part;
+    return name_part(c.why);
+}
+
+void PrintTo(const NoPromotionCase& c, std::ostream* os) {
+    *os << case_name(c);
+}
+
 class NoPromotion : public Summary, public ::testing::WithParamInterface<NoPromotionCase> {};
 
 TEST_P(NoPromotion, KeepsThePanelHidden) {
@@ -185,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                         {910, 910, 910, 910, 910, 910, 910, 910, 910, 910, 1300}},
         NoPromotionCase{"average fell a rank",
                         {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 0}},
-        NoPromotionCase{"previous average not above 0", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9000}}));
+        NoPromotionCase{"previous average not above 0", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9000}}),
+    varodex::testing::CaseName());
 
 TEST_F(Summary, TimeTrialWritesItsLadderIntoBothLaddersWithShadows) {
     set_game_kind(state, time_trial_kind);
@@ -216,6 +227,15 @@ struct TitleCase {
     std::string title;
 };
 
+std::string case_name(const TitleCase& c) {
+    using varodex::testing::name_part;
+    return "Game" + name_part(c.game_code);
+}
+
+void PrintTo(const TitleCase& c, std::ostream* os) {
+    *os << case_name(c);
+}
+
 class SummaryTitle : public Summary, public ::testing::WithParamInterface<TitleCase> {};
 
 TEST_P(SummaryTitle, NamesTheGameAndShowsItsLevelNumber) {
@@ -236,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{203, " LEVEL 3",
                   "Varodex" + blanks(23) + "Algebra Game" + blanks(26) + "Any 1 of  3 functions"},
         TitleCase{222, " LEVEL 22",
-                  "Varodex" + blanks(23) + "Algebra Game" + blanks(26) + "Savantor Level"}));
+                  "Varodex" + blanks(23) + "Algebra Game" + blanks(26) + "Savantor Level"}),
+    varodex::testing::CaseName());
 
 TEST_F(Summary, LaddersClimbToTheRankThenBlinkIt) {
     open_after({900, 1000});  // game rank 3 (1000), average 950: rank 2
@@ -304,7 +325,7 @@ TEST_F(Summary, LeavingDuringThePromotionWaitIsSafe) {
 }
 
 TEST_F(Summary, UnreadableRecordsAreReportedAndTheGameStillShows) {
-    records.problem.message = "The player records could not be read.";
+    records.fail_every_operation({"The player records could not be read."});
     state.final_score = 1010;
     summary =
         std::make_unique<SummaryPresenter>(state, SummaryPorts{records, sounds, dialogs, windows});
@@ -421,6 +442,15 @@ struct WayOutCase {
     void (*check)(const SharedState&);
 };
 
+std::string case_name(const WayOutCase& c) {
+    using varodex::testing::name_part;
+    return name_part(c.name) + (c.index < 0 ? std::string() : name_part(c.index));
+}
+
+void PrintTo(const WayOutCase& c, std::ostream* os) {
+    *os << case_name(c);
+}
+
 class MenuWayOut : public Summary, public ::testing::WithParamInterface<WayOutCase> {};
 
 TEST_P(MenuWayOut, ChangesTheSettingAndOpensAFreshGameScreen) {
@@ -469,7 +499,8 @@ INSTANTIATE_TEST_SUITE_P(
         WayOutCase{"hint_delay_menu", 11,
                    [](const SharedState& s) { EXPECT_EQ(s.hint_delay, 60); }},
         WayOutCase{"hint_delay_menu", 12,
-                   [](const SharedState& s) { EXPECT_EQ(s.hint_delay, no_hint_delay); }}));
+                   [](const SharedState& s) { EXPECT_EQ(s.hint_delay, no_hint_delay); }}),
+    varodex::testing::CaseName());
 
 TEST_F(Summary, ReplayClicksAndStartsTheSameGame) {
     state.game_code = 204;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "support/case_names.h"
 #include "support/fakes.h"
 
 namespace varodex {
@@ -53,6 +54,15 @@ struct MagnitudeCase {
     Column expected;
 };
 
+std::string case_name(const MagnitudeCase& c) {
+    using varodex::testing::name_part;
+    return "Function" + name_part(c.function_number);
+}
+
+void PrintTo(const MagnitudeCase& c, std::ostream* os) {
+    *os << case_name(c);
+}
+
 class EqualMagnitudes : public ::testing::TestWithParam<MagnitudeCase> {};
 
 TEST_P(EqualMagnitudes, MoveYAwayOnlyForMaximumAndMinimum) {
@@ -63,7 +73,8 @@ TEST_P(EqualMagnitudes, MoveYAwayOnlyForMaximumAndMinimum) {
 
 INSTANTIATE_TEST_SUITE_P(ArrangeTable, EqualMagnitudes,
                          ::testing::Values(MagnitudeCase{1, {-5, 15}}, MagnitudeCase{2, {-5, 15}},
-                                           MagnitudeCase{3, {-5, 5}}, MagnitudeCase{12, {-5, 5}}));
+                                           MagnitudeCase{3, {-5, 5}}, MagnitudeCase{12, {-5, 5}}),
+                         varodex::testing::CaseName());
 
 TEST(ArrangeTable, MinusFiveMovesUpUntilItDiffersFromX) {
     // -5 + 10 is 5, as large as x: max and min would still agree, so it goes on to 15.

@@ -16,6 +16,10 @@ struct ZCase {
     int z;
 };
 
+void PrintTo(const ZCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ZValue : public ::testing::TestWithParam<ZCase> {};
 
 TEST_P(ZValue, FollowsTheFormula) {

@@ -10,8 +10,8 @@
 
 #include "game/game_screen.h"
 #include "game_window.h"
+#include "support/fake_records.h"
 #include "support/fakes.h"
-#include "support/records_recorder.h"
 
 namespace varodex::testing {
 
@@ -36,7 +36,7 @@ protected:
     SoundRecorder sounds;
     DialogRecorder dialogs;
     ClosingHost windows;
-    RecordsRecorder records;
+    FakeRecords records;
     std::shared_ptr<GameScreen> presenter;
     QPointer<ui::GameWindow> window;
 
@@ -49,7 +49,7 @@ protected:
         sounds.clear();
         dialogs = DialogRecorder{};
         windows.events.clear();
-        records = RecordsRecorder{};
+        records.reset();
     }
 
     void open(unsigned long long seed) {

@@ -14,8 +14,8 @@
 #include "game_window.h"
 #include "shell/app.h"
 #include "startup_window.h"
+#include "support/fake_records.h"
 #include "support/fakes.h"
-#include "support/memory_records.h"
 
 using namespace varodex;
 
@@ -25,7 +25,7 @@ class AppWindowsTest : public QObject {
 private slots:
     void init() {
         dialogs_ = {};
-        records_ = {};
+        records_.reset();
         windows_ = std::make_unique<ui::AppWindows>();
         app_ = std::make_unique<App>(
             AppPorts{clock_, random_, sounds_, dialogs_, printer_, records_, DisplayScale{96, 1},
@@ -183,7 +183,7 @@ private:
     testing::SoundRecorder sounds_;
     testing::DialogRecorder dialogs_;
     testing::PrinterRecorder printer_;
-    testing::MemoryRecords records_;
+    testing::FakeRecords records_;
     std::unique_ptr<ui::AppWindows> windows_;
     std::unique_ptr<App> app_;
 };

@@ -293,18 +293,18 @@ private slots:
 
     void a_tick_that_changes_nothing_repaints_nothing() {
         open(11);
-        QTest::qWait(50);
+        QCoreApplication::processEvents();  // the first paints
         PaintCounter counter;
         const auto widgets = window->findChildren<QWidget*>();
         for (QWidget* widget : widgets) widget->installEventFilter(&counter);
         const unsigned long revision = presenter->revision();
         for (int i = 0; i < 5; ++i) tick();
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QCOMPARE(presenter->revision(), revision);
         QCOMPARE(counter.paints, 0);
 
         click(child(QStringLiteral("start_image")));
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QVERIFY(counter.paints > 0);
     }
 
@@ -334,7 +334,7 @@ private slots:
         QVERIFY(!menu_action(QStringLiteral("On"))->isChecked());
         // Choosing a checked entry again leaves its mark as the presenter has it.
         menu_action(QStringLiteral("Off"))->trigger();
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QVERIFY(menu_action(QStringLiteral("Off"))->isChecked());
 
         QVERIFY(!menu_action(QStringLiteral("Choose Formula"))->isEnabled());

@@ -10,6 +10,7 @@
 #include "qt_platform.h"
 #include "shell/large_fonts.h"
 #include "startup_window.h"
+#include "support/fake_records.h"
 #include "support/fakes.h"
 #include "support/window_shots.h"
 
@@ -18,27 +19,6 @@ using varodex::testing::DialogRecorder;
 using varodex::testing::WindowRecorder;
 
 namespace {
-
-class RecordsLog : public PlayerRecords {
-public:
-    RecordsProblem ensure_records_file() override {
-        ++ensured;
-        return {};
-    }
-    RecordsProblem read_player_names(SharedState& state) override {
-        state.player_names = {"Ada"};
-        state.player_count = 1;
-        return {};
-    }
-    RecordsProblem restore_player_settings(SharedState&, const std::string&) override { return {}; }
-    RecordsProblem append_game_record(const SharedState&, const std::string&) override {
-        return {};
-    }
-    GameHistory read_game_history(const std::string&, int, bool, int, RecordsProblem*) override {
-        return {};
-    }
-    int ensured = 0;
-};
 
 QLabel* label(QWidget& window, const char* name) {
     return window.findChild<QLabel*>(QLatin1String(name));
@@ -57,7 +37,8 @@ private slots:
     void splash_hands_over_to_sign_in_after_three_ticks() {
         SharedState state;
         DialogRecorder dialogs;
-        RecordsLog records;
+        testing::FakeRecords records;
+        records.add_player("Ada");
         WindowRecorder windows;
         windows.show_window(WindowKind::startup);
         ui::StartupWindow splash(std::make_shared<StartupPresenter>(state, dialogs, records,
@@ -71,15 +52,23 @@ private slots:
         QCOMPARE(label(splash, "title_label")->geometry(), QRect(24, 65, 489, 65));
         QCOMPARE(label(splash, "maker_label")->text(), QStringLiteral("Brindlemark's"));
         // The players are read once the splash's first frame is out.
-        QTRY_COMPARE(records.ensured, 1);
+        QTRY_COMPARE(records.count_of("ensure"), 1);
         QVERIFY(dialogs.shown.empty());
         QCOMPARE(state.player_count, 1);
         testing::save_shot(splash, QStringLiteral("splash.png"));
 
-        QTest::qWait(2500);
+        // A one-second timer, ticked here by hand.
+        QVERIFY(splash.timer().isActive());
+        QCOMPARE(splash.timer().interval(), ui::StartupWindow::tick_milliseconds);
+        splash.timer().stop();
+        splash.timer_tick();
+        splash.timer_tick();
         QVERIFY(!windows.is_open(WindowKind::sign_in));
-        QTRY_VERIFY_WITH_TIMEOUT(windows.is_open(WindowKind::sign_in), 2000);
+        QVERIFY(splash.timer().isActive());
+        splash.timer_tick();
+        QVERIFY(windows.is_open(WindowKind::sign_in));
         QVERIFY(!windows.is_open(WindowKind::startup));
+        QVERIFY(!splash.timer().isActive());
         QCOMPARE(splash.presenter().splash_ticks(), 3);
     }
 
@@ -87,15 +76,16 @@ private slots:
         SharedState state;
         DialogRecorder dialogs;
         dialogs.answers = {DialogButton::no};
-        RecordsLog records;
+        testing::FakeRecords records;
+        records.add_player("Ada");
         WindowRecorder windows;
         ui::StartupWindow splash(std::make_shared<StartupPresenter>(state, dialogs, records,
                                                                     windows, DisplayScale{144, 1}));
         QVERIFY(splash.program_ended());
         QVERIFY(windows.ended);
-        QCOMPARE(records.ensured, 0);
+        QCOMPARE(records.count_of("ensure"), 0);
         QCOMPARE(dialogs.shown.size(), std::size_t{1});
-        QTest::qWait(1200);
+        QVERIFY(!splash.timer().isActive());
         QCOMPARE(splash.presenter().splash_ticks(), 0);
     }
 

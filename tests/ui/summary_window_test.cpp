@@ -7,8 +7,8 @@
 
 #include "qt_platform.h"
 #include "summary_window.h"
+#include "support/fake_records.h"
 #include "support/fakes.h"
-#include "support/memory_records.h"
 #include "support/message_box_driver.h"
 #include "support/window_shots.h"
 
@@ -49,7 +49,7 @@ class SummaryWindowTest : public QObject {
     Q_OBJECT
 
     SharedState state;
-    testing::MemoryRecords records;
+    testing::FakeRecords records;
     testing::SoundRecorder sounds;
     testing::DialogRecorder dialogs;
     ClosingHost windows;
@@ -67,12 +67,32 @@ class SummaryWindowTest : public QObject {
         return window;
     }
 
+    // The ladder animation as `milliseconds` of its timer would run it, ticked by hand.
+    static void run_animation(ui::SummaryWindow& window, int milliseconds) {
+        window.animation_timer().stop();
+        for (int t = 0; t < milliseconds / SummaryPresenter::animation_interval_ms; ++t) {
+            window.animation_tick();
+        }
+    }
+
+    // Ticks the ladder animation by hand until `seen` holds, for at most `milliseconds` of
+    // its timer: the reached rungs blink, so a picture of them waits for a lit moment.
+    template <typename Seen>
+    static bool animate_until(ui::SummaryWindow& window, int milliseconds, Seen seen) {
+        window.animation_timer().stop();
+        for (int t = 0; t < milliseconds / SummaryPresenter::animation_interval_ms; ++t) {
+            if (seen()) return true;
+            window.animation_tick();
+        }
+        return seen();
+    }
+
 private slots:
     void init() {
         state = SharedState{};
         state.player_name = "Maya Ortiz";
         state.first_name = "Maya";
-        records = testing::MemoryRecords{};
+        records.reset();
         sounds.clear();
         dialogs = testing::DialogRecorder{};
         windows.events.clear();
@@ -110,8 +130,11 @@ private slots:
             QStringLiteral("Your Highest Scores:   1180    1120    1010    940    905    870   "));
         QCOMPARE(label_text(*window, "rank_name_label_11"), QStringLiteral("  1000   CALCULATOR"));
         QVERIFY(shown(*window, "last_panel"));
-        // The real timer climbs the ladders: rank 2 and rank 3 are reached within 2 seconds.
-        QTRY_VERIFY_WITH_TIMEOUT(window->presenter().game_step() >= 3, 2500);
+        // The timer climbs the ladders: rank 2 and rank 3 are reached within 2 seconds.
+        QVERIFY(window->animation_timer().isActive());
+        QCOMPARE(window->animation_timer().interval(), SummaryPresenter::animation_interval_ms);
+        run_animation(*window, 2000);
+        QVERIFY(window->presenter().game_step() >= 3);
         QAction* level_two =
             menu_action(*window, QStringLiteral("Level  2  Any of three functions"));
         QVERIFY(level_two != nullptr);
@@ -120,10 +143,10 @@ private slots:
         const SummaryPresenter& p = window->presenter();
         QCOMPARE(p.game_rank(), 2);
         QCOMPARE(p.average_rank(), 3);
-        QTRY_VERIFY_WITH_TIMEOUT(p.game_step() > 2 && p.average_step() > 3 &&
-                                     shown(*window, "rank_name_label_2") &&
-                                     shown(*window, "rank_name_label_11"),
-                                 4000);
+        QVERIFY(animate_until(*window, 4000, [&] {
+            return p.game_step() > 2 && p.average_step() > 3 &&
+                   shown(*window, "rank_name_label_2") && shown(*window, "rank_name_label_11");
+        }));
         QVERIFY(shown(*window, "rank_name_label_10"));
         testing::save_shot(*window, QStringLiteral("summary_ladders.png"));
     }
@@ -145,10 +168,12 @@ private slots:
         QCOMPARE(window->promotion_timer().interval(), 10000);
         testing::save_shot(*window, QStringLiteral("summary_promotion.png"));
         // The window handles events during the wait: the ladders tick meanwhile.
-        QTRY_VERIFY_WITH_TIMEOUT(window->presenter().game_step() >= 2, 2000);
+        window->promotion_timer().stop();
+        run_animation(*window, 2000);
+        QVERIFY(window->presenter().game_step() >= 2);
         QVERIFY(shown(*window, "Promotion_screen_container"));
-        window->promotion_timer().start(50);  // the rest of the wait, shortened
-        QTRY_VERIFY_WITH_TIMEOUT(!shown(*window, "Promotion_screen_container"), 2000);
+        window->promotion_wait_over();
+        QVERIFY(!shown(*window, "Promotion_screen_container"));
     }
 
     void a_menu_used_during_the_promotion_wait_leaves_safely() {
@@ -223,8 +248,9 @@ private slots:
         QCOMPARE(label_text(*window, "player_average_score"), QStringLiteral(" 667"));
         QCOMPARE(window->presenter().game_rank(), 7);
         QCOMPARE(window->presenter().average_rank(), 4);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            window->presenter().average_step() > 4 && shown(*window, "rank_name_label_12"), 4000);
+        QVERIFY(animate_until(*window, 4000, [&] {
+            return window->presenter().average_step() > 4 && shown(*window, "rank_name_label_12");
+        }));
         testing::save_shot(*window, QStringLiteral("summary_time_trial.png"));
     }
 

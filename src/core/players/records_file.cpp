@@ -249,8 +249,8 @@ MessageBoxRequest records_problem_box(const RecordsProblem& problem) {
             DialogButton::ok};
 }
 
-RecordsFile::RecordsFile(std::filesystem::path folder, DiskSync disk_sync)
-    : path_(std::move(folder) / file_name), disk_sync_(disk_sync) {}
+RecordsFile::RecordsFile(const std::filesystem::path& folder, DiskSync disk_sync)
+    : path_(folder / file_name), disk_sync_(disk_sync) {}
 
 RecordsProblem RecordsFile::ensure_records_file() {
     int fd = -1;

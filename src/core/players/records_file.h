@@ -87,7 +87,7 @@ public:
     // finished game survives a power cut; tests that write thousands of lines need not.
     enum class DiskSync { after_each_append, none };
 
-    explicit RecordsFile(std::filesystem::path folder,
+    explicit RecordsFile(const std::filesystem::path& folder,
                          DiskSync disk_sync = DiskSync::after_each_append);
 
     RecordsProblem ensure_records_file() override;

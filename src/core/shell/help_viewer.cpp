@@ -5,7 +5,7 @@
 
 namespace varodex {
 
-HelpViewer::HelpViewer(const SharedState& state, std::string topic_text, Sounds& sounds,
+HelpViewer::HelpViewer(const SharedState& state, const std::string& topic_text, Sounds& sounds,
                        Printer& printer, Dialogs& dialogs, WindowHost& windows)
     : sounds_(state, sounds), printer_(printer), dialogs_(dialogs), windows_(windows) {
     const HelpTopic* topic = find_help_topic(state.help_topic);

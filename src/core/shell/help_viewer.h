@@ -32,8 +32,8 @@ enum class PrintOutcome {
 class HelpViewer {
 public:
     // Opens on the topic of state.help_topic; topic_text is that topic's text as stored.
-    HelpViewer(const SharedState& state, std::string topic_text, Sounds& sounds, Printer& printer,
-               Dialogs& dialogs, WindowHost& windows);
+    HelpViewer(const SharedState& state, const std::string& topic_text, Sounds& sounds,
+               Printer& printer, Dialogs& dialogs, WindowHost& windows);
 
     const HelpScreen& screen() const { return screen_; }
 
