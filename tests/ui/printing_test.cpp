@@ -17,8 +17,10 @@ private slots:
             << "/home/mira/PDF";
         QTest::newRow("set") << "# comment\nOut ${HOME}/Printed\nLabel 1\n"
                              << "/home/mira/Printed";
-        QTest::newRow("user and blanks") << "  Out   /srv/pdf/${USER}  \n" << "/srv/pdf/mira";
-        QTest::newRow("a longer key is not Out") << "OutputMode x\nOut /a\n" << "/a";
+        QTest::newRow("user and blanks") << "  Out   /srv/pdf/${USER}  \n"
+                                         << "/srv/pdf/mira";
+        QTest::newRow("a longer key is not Out") << "OutputMode x\nOut /a\n"
+                                                 << "/a";
     }
 
     void cups_pdf_folder() {
