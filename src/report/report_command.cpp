@@ -133,12 +133,14 @@ bool has_display() {
 }
 
 // For a run from the menu, where nobody reads stderr, the failure is shown in a box too.
-void show_failure(const std::string& message) {
+void show_failure(const std::string& message, const QString& hint = {}) {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
     QString text = QString::fromStdString(message);
     if (!text.isEmpty()) text[0] = text[0].toUpper();
-    QMessageBox::warning(nullptr, QStringLiteral("Varodex progress report"),
-                         QStringLiteral("The progress report could not be made: %1.").arg(text));
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Varodex progress report"),
+                    QStringLiteral("The progress report could not be made."));
+    box.setInformativeText(text + QLatin1Char('.') + hint);
+    box.exec();
 }
 
 int run_report(const ReportOptions& options, int argc, char** argv) {
@@ -149,7 +151,12 @@ int run_report(const ReportOptions& options, int argc, char** argv) {
     const ReportPlaces places = places_of(options);
     std::string said;
     if (const std::optional<std::string> error = write_report(options, places, said)) {
-        if (options.open) show_failure(*error);
+        std::error_code ignored;
+        if (options.open)
+            show_failure(*error, std::filesystem::exists(places.records, ignored)
+                                     ? QString()
+                                     : QStringLiteral(" A game finished by a player keeps its "
+                                                      "records there."));
         return fail(*error);
     }
     std::cout << said << '\n';
