@@ -151,21 +151,23 @@ int run_report(const ReportOptions& options, int argc, char** argv) {
     const ReportPlaces places = places_of(options);
     std::string said;
     if (const std::optional<std::string> error = write_report(options, places, said)) {
+        const int status = fail(*error);
         std::error_code ignored;
         if (options.open)
             show_failure(*error, std::filesystem::exists(places.records, ignored)
                                      ? QString()
                                      : QStringLiteral(" A game finished by a player keeps its "
                                                       "records there."));
-        return fail(*error);
+        return status;
     }
     std::cout << said << '\n';
     if (!options.open) return 0;
     // xdg-open hands the file to the viewer the desktop has for PDFs, and ends.
     if (!QProcess::startDetached(QStringLiteral("xdg-open"), {places.output})) {
         const std::string error = "cannot start xdg-open to show " + places.output.toStdString();
+        const int status = fail(error);
         show_failure(error);
-        return fail(error);
+        return status;
     }
     return 0;
 }

@@ -216,6 +216,17 @@ TEST_F(MenuReport, WritesWhereTheOutputOptionSays) {
     EXPECT_FALSE(fs::exists(folder_ / "bin" / "xdg-open.log"));  // no --open, nothing opened
 }
 
+TEST_F(MenuReport, WithoutAViewerSaysSoAndKeepsTheReport) {
+    write_bytes(data_ / "varodex" / "amath.txt", class_records());
+    fs::remove(folder_ / "bin" / "xdg-open");
+    const ProgramRun r =
+        run("--report --in-data-folder --open",
+            "DISPLAY= XDG_DATA_HOME=" + quoted(data_) + " PATH=" + quoted(folder_ / "bin"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("varodex: cannot start xdg-open", 0), 0U) << r.err;
+    EXPECT_TRUE(fs::is_regular_file(data_ / "varodex" / "varodex-report.pdf"));
+}
+
 TEST_F(MenuReport, WithoutRecordsSaysSoAndOpensNothing) {
     const ProgramRun r = run_from_menu();
     EXPECT_EQ(r.status, 1);
