@@ -32,8 +32,33 @@ if [ -f "$prefix/$entry" ]; then
   grep -q '^Keywords=.' "$prefix/$entry" || fail "no Keywords in $entry"
   icon=$(sed -n 's/^Icon=//p' "$prefix/$entry")
   [ "$icon" = "$app_id" ] || fail "the entry's icon is '$icon'"
-  program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/$entry")
+  program=$(sed -n '/^\[Desktop Entry\]$/,/^\[Desktop Action/ s/^Exec=\([^ ]*\).*/\1/p' "$prefix/$entry")
   [ -x "$prefix/bin/$program" ] || fail "the entry starts '$program', which is not installed"
+
+  # Its "Progress report" action: run as the menu runs it, with the installed program, the
+  # records of a data folder and a fake xdg-open that notes what it is given.
+  grep -qx 'Actions=progress-report;' "$prefix/$entry" || fail "the entry's Actions"
+  action=$(sed -n '/^\[Desktop Action progress-report\]$/,/^\[/p' "$prefix/$entry")
+  grep -qx 'Name=Progress report' <<< "$action" || fail "the action's name"
+  action_exec=$(sed -n 's/^Exec=//p' <<< "$action")
+  [ "$action_exec" = "varodex --report --in-data-folder --open" ] ||
+    fail "the action runs '$action_exec'"
+  menu=$prefix/menu-run
+  mkdir -p "$menu/bin" "$menu/data/varodex" "$menu/started-here"
+  # shellcheck disable=SC2016 # the fake's own words, expanded when it runs
+  printf '#!/bin/sh\nprintf "%%s\\n" "$@" > "$0.part" && mv "$0.part" "$0.log"\n' > "$menu/bin/xdg-open"
+  chmod +x "$menu/bin/xdg-open"
+  printf '"Mira","03-02-2026",204,#FALSE#,850,30,0\r\n' > "$menu/data/varodex/amath.txt"
+  # shellcheck disable=SC2086 # the Exec line is split into words as the desktop does
+  (cd "$menu/started-here" && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= \
+    XDG_DATA_HOME="$menu/data" PATH="$menu/bin:$prefix/bin:$PATH" $action_exec >/dev/null) ||
+    fail "the action ended with an error"
+  for _ in $(seq 300); do [ -f "$menu/bin/xdg-open.log" ] && break; sleep 0.1; done
+  opened=$(cat "$menu/bin/xdg-open.log" 2>/dev/null)
+  [ "$opened" = "$menu/data/varodex/varodex-report.pdf" ] || fail "the action opened '$opened'"
+  [ "$(head -c 5 "$opened" 2>/dev/null)" = "%PDF-" ] || fail "the action wrote no PDF"
+  [ -z "$(ls -A "$menu/started-here")" ] || fail "the action wrote in the folder it started from"
+  rm -rf "$menu"
 fi
 
 # The icon: the SVG and PNGs of the sizes their folders name.

@@ -57,6 +57,11 @@ ReportCommand parse_report_arguments(const std::vector<std::string>& args) {
             if (auto error = value_of(name, value)) return *error;
             if (value.empty()) return std::string("the option " + name + " needs a file name");
             options.output = value;
+            options.output_given = true;
+        } else if (arg == "--in-data-folder") {
+            options.in_data_folder = true;
+        } else if (arg == "--open") {
+            options.open = true;
         } else if (named("--page")) {
             if (auto error = value_of("--page", value)) return *error;
             if (value == "a4" || value == "A4") {
@@ -81,11 +86,14 @@ ReportCommand parse_report_arguments(const std::vector<std::string>& args) {
             return "unknown argument for a report: \"" + arg + "\" (see varodex --report --help)";
         }
     }
+    if (options.in_data_folder && path_given)
+        return std::string("give either PATH or --in-data-folder, not both");
     return options;
 }
 
 std::string report_help_text() {
     return "Usage: varodex --report [PATH] [-o FILE.pdf] [--page a4|letter] [--players N]\n"
+           "                        [--in-data-folder] [--open]\n"
            "\n"
            "Writes a progress report of every player's games as a PDF, then says where it went.\n"
            "The records file is only read, never opened for writing.\n"
@@ -97,6 +105,14 @@ std::string report_help_text() {
            "  --page a4|letter   the paper size (default: the one of the locale's paper setting)\n"
            "  --players N        pages for at most N players, in the order of the class table\n"
            "                     (default: 200); the class table lists every player\n"
+           "  --in-data-folder   report on the records the menu's game keeps in the user's\n"
+           "                     data folder ($XDG_DATA_HOME/varodex, by default\n"
+           "                     ~/.local/share/varodex), and write the PDF there unless -o\n"
+           "                     names it (in place of PATH)\n"
+           "  --open             open the written PDF with the desktop's viewer (xdg-open), and\n"
+           "                     show a failure in a message box as well; the menu entry's\n"
+           "                     \"Progress report\" runs varodex --report --in-data-folder "
+           "--open\n"
            "  -h, --help         show this text\n"
            "\n"
            "The report's first pages hold the class table: one row per player with games\n"

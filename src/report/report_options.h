@@ -1,5 +1,5 @@
 // The command line of a report run: `varodex --report [PATH] [-o FILE.pdf] [--page a4|letter]
-// [--players N]`.
+// [--players N] [--in-data-folder] [--open]`.
 #pragma once
 
 #include <filesystem>
@@ -19,6 +19,13 @@ struct ReportOptions {
     std::filesystem::path output = "varodex-report.pdf";
     PaperChoice paper = PaperChoice::from_locale;
     int player_pages = default_player_pages;
+    // --in-data-folder: the records, and the report unless -o names it, are those of the
+    // user's data folder (the desktop entry's "Progress report" asks so).
+    bool in_data_folder = false;
+    bool output_given = false;
+    // --open: the written report is opened with the desktop's PDF viewer, and a failure is
+    // also shown in a message box, for a run from the menu where nobody reads stderr.
+    bool open = false;
 };
 
 struct HelpAsked {};

@@ -72,12 +72,13 @@ protected:
     }
     ~ReportRun() override { fs::remove_all(folder_); }
 
-    // Runs the program in the test's folder.
-    ProgramRun run(const std::string& arguments) {
+    // Runs the program in the test's folder, with `environment` (NAME=value words) set.
+    ProgramRun run(const std::string& arguments, const std::string& environment = "") {
         const fs::path out = folder_ / "stdout.txt";
         const fs::path err = folder_ / "stderr.txt";
-        const std::string command = "cd " + quoted(folder_) + " && " + quoted(VARODEX_PROGRAM) +
-                                    " " + arguments + " >" + quoted(out) + " 2>" + quoted(err);
+        const std::string command = "cd " + quoted(folder_) + " && " + environment + " " +
+                                    quoted(VARODEX_PROGRAM) + " " + arguments + " >" + quoted(out) +
+                                    " 2>" + quoted(err);
         const int raw = std::system(command.c_str());
         ProgramRun result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -165,6 +166,77 @@ TEST_F(ReportRun, PlayerPagesStopAtTheLimitWhileTheTableListsEveryone) {
     EXPECT_EQ(text.find("Games by level"), text.rfind("Games by level"));
 }
 
+// The menu entry's "Progress report": the records of the user's data folder, the PDF beside
+// them, and xdg-open given the PDF. The fake xdg-open on PATH writes what it was given.
+class MenuReport : public ReportRun {
+protected:
+    MenuReport() {
+        fs::create_directories(folder_ / "bin");
+        fs::create_directories(data_ / "varodex");
+        write_bytes(
+            folder_ / "bin" / "xdg-open",
+            "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.part\" && mv \"$0.part\" \"$0.log\"\n");
+        fs::permissions(folder_ / "bin" / "xdg-open", fs::perms::owner_all);
+    }
+
+    ProgramRun run_from_menu(const std::string& arguments = "--report --in-data-folder --open") {
+        return run(arguments, "DISPLAY= WAYLAND_DISPLAY= XDG_DATA_HOME=" + quoted(data_) +
+                                  " PATH=" + quoted(folder_ / "bin") + ":\"$PATH\"");
+    }
+
+    // What xdg-open was given; it runs on its own, so it is waited for.
+    std::string opened() {
+        const fs::path log = folder_ / "bin" / "xdg-open.log";
+        for (int i = 0; i < 600 && !fs::exists(log); ++i) ::usleep(50000);
+        return read_bytes(log);
+    }
+
+    fs::path data_ = folder_ / "data";
+};
+
+TEST_F(MenuReport, WritesTheDataFoldersReportThereAndOpensIt) {
+    const std::string records = class_records();
+    write_bytes(data_ / "varodex" / "amath.txt", records);
+    const ProgramRun r = run_from_menu();
+    ASSERT_EQ(r.status, 0) << r.err;
+    const fs::path pdf = data_ / "varodex" / "varodex-report.pdf";
+    EXPECT_NE(r.out.find(pdf.string()), std::string::npos) << r.out;
+    EXPECT_EQ(opened(), pdf.string() + "\n");
+    EXPECT_NE(pdf_text(pdf).find("18 games by 3 players"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder_ / "varodex-report.pdf"));
+    EXPECT_EQ(read_bytes(data_ / "varodex" / "amath.txt"), records);
+}
+
+TEST_F(MenuReport, WritesWhereTheOutputOptionSays) {
+    write_bytes(data_ / "varodex" / "amath.txt", class_records());
+    const ProgramRun r = run_from_menu("--report --in-data-folder -o mine.pdf");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_regular_file(folder_ / "mine.pdf"));
+    EXPECT_FALSE(fs::exists(data_ / "varodex" / "varodex-report.pdf"));
+    EXPECT_FALSE(fs::exists(folder_ / "bin" / "xdg-open.log"));  // no --open, nothing opened
+}
+
+TEST_F(MenuReport, WithoutAViewerSaysSoAndKeepsTheReport) {
+    write_bytes(data_ / "varodex" / "amath.txt", class_records());
+    fs::remove(folder_ / "bin" / "xdg-open");
+    const ProgramRun r =
+        run("--report --in-data-folder --open",
+            "DISPLAY= XDG_DATA_HOME=" + quoted(data_) + " PATH=" + quoted(folder_ / "bin"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("varodex: cannot start xdg-open", 0), 0U) << r.err;
+    EXPECT_TRUE(fs::is_regular_file(data_ / "varodex" / "varodex-report.pdf"));
+}
+
+TEST_F(MenuReport, WithoutRecordsSaysSoAndOpensNothing) {
+    const ProgramRun r = run_from_menu();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "varodex: there is no records file " +
+                         (data_ / "varodex" / "amath.txt").string() + "\n");
+    EXPECT_FALSE(fs::exists(data_ / "varodex" / "varodex-report.pdf"));
+    EXPECT_FALSE(fs::exists(folder_ / "bin" / "xdg-open.log"));
+}
+
 struct FailureCase {
     const char* what;
     std::string records;  // written to amath.txt unless empty
@@ -214,8 +286,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReportRun, HelpNamesEveryOption) {
     const ProgramRun r = run("--report --help");
     EXPECT_EQ(r.status, 0);
-    for (const char* option : {"--report [PATH]", "-o, --output", "--page a4|letter", "--players N",
-                               "amath.txt", "never opened for writing", "varodex-report.pdf"})
+    for (const char* option :
+         {"--report [PATH]", "-o, --output", "--page a4|letter", "--players N", "--in-data-folder",
+          "--open", "xdg-open", "amath.txt", "never opened for writing", "varodex-report.pdf"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
@@ -234,11 +307,18 @@ TEST(ReportArguments, AreReadAsTheHelpSays) {
     EXPECT_EQ(plain.output, "varodex-report.pdf");
     EXPECT_EQ(plain.paper, PaperChoice::from_locale);
     EXPECT_EQ(plain.player_pages, 200);
+    EXPECT_FALSE(plain.in_data_folder || plain.output_given || plain.open);
+
+    const ReportOptions menu = options({"--report", "--in-data-folder", "--open"});
+    EXPECT_TRUE(menu.in_data_folder);
+    EXPECT_TRUE(menu.open);
+    EXPECT_FALSE(menu.output_given);
 
     const ReportOptions full =
         options({"--report", "class", "-o", "x.pdf", "--page", "letter", "--players", "0"});
     EXPECT_EQ(full.records, "class");
     EXPECT_EQ(full.output, "x.pdf");
+    EXPECT_TRUE(full.output_given);
     EXPECT_EQ(full.paper, PaperChoice::letter);
     EXPECT_EQ(full.player_pages, 0);
 
@@ -250,7 +330,8 @@ TEST(ReportArguments, AreReadAsTheHelpSays) {
     for (const std::vector<std::string>& wrong : {std::vector<std::string>{"--report", "-o"},
                                                   {"--report", "a", "b"},
                                                   {"--report", "--players", "-1"},
-                                                  {"--report", "--bogus"}})
+                                                  {"--report", "--bogus"},
+                                                  {"--report", "class", "--in-data-folder"}})
         EXPECT_TRUE(std::holds_alternative<std::string>(parse_report_arguments(wrong)));
 }
 
