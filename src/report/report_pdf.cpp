@@ -195,7 +195,7 @@ public:
         QString group_line;
         for (const Group& g : table.groups) {
             const auto first = static_cast<std::size_t>(g.first);
-            const auto end = static_cast<std::size_t>(g.first + g.count);
+            const auto end = static_cast<std::size_t>(g.first) + static_cast<std::size_t>(g.count);
             group_stops << QTextOption::Tab(format_length((left[first] + left[end]) / 2 - pad),
                                             QTextOption::CenterTab);
             group_line += QLatin1Char('\t') + g.title;

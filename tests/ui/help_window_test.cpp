@@ -113,8 +113,7 @@ private slots:
         if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed (Debian package poppler-utils)");
 
         // Kept beside the screenshots, for review.
-        QDir().mkpath(QStringLiteral(VARODEX_SHOTS_DIR));
-        const QString path = QStringLiteral(VARODEX_SHOTS_DIR "/help_topic_17.pdf");
+        const QString path = testing::shots_folder() + QStringLiteral("/help_topic_17.pdf");
         QFile::remove(path);
         QString suggested;
         printer.result = {false, "There is no printer set up on this computer."};

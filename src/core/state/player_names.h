@@ -49,6 +49,8 @@ public:
         text_.resize(count == 0 ? 0 : ends_.back());
     }
 
+    // The standard library's names for a container's iterator and its traits.
+    // NOLINTBEGIN(readability-identifier-naming)
     class const_iterator {
     public:
         using iterator_category = std::random_access_iterator_tag;
@@ -105,6 +107,7 @@ public:
     };
     using value_type = std::string_view;
     using iterator = const_iterator;
+    // NOLINTEND(readability-identifier-naming)
 
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
