@@ -1,5 +1,8 @@
 #include "game_window.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QIcon>
@@ -38,6 +41,8 @@ GameWindow::GameWindow(std::shared_ptr<GameScreen> presenter, QWidget* parent)
     adjustSize();
     center_on_screen(*this);
 
+    game_timer_.setSingleShot(true);
+    game_timer_.setTimerType(Qt::PreciseTimer);
     connect(&game_timer_, &QTimer::timeout, this, &GameWindow::game_timer_tick);
     connect(&feedback_timer_, &QTimer::timeout, this, &GameWindow::feedback_timer_tick);
     run_timers();
@@ -50,13 +55,32 @@ void GameWindow::drive_timers_by_hand() {
 }
 
 void GameWindow::run_timers() {
-    const auto run = [this](QTimer& timer, bool needed) {
-        if (closed_ || timers_by_hand_) needed = false;
-        if (needed && !timer.isActive()) timer.start();
-        if (!needed && timer.isActive()) timer.stop();
-    };
-    run(game_timer_, presenter_->game_timer_needed());
-    run(feedback_timer_, presenter_->feedback_timer_needed());
+    // Something that just changed may change again at once (the first tick after a problem
+    // shows makes its labels visible): the game timer then ticks at its pace. After a tick
+    // that changed nothing it sleeps until the presenter's next change is due.
+    const unsigned long revision = presenter_->revision();
+    const bool changed = !timed_once_ || revision != timed_revision_;
+    timed_revision_ = revision;
+    timed_once_ = true;
+    const bool off = closed_ || timers_by_hand_;
+
+    if (off || !presenter_->game_timer_needed()) {
+        game_timer_.stop();
+    } else {
+        const int pace = std::max(1, presenter_->controls().Timer1.interval_ms);
+        int delay = pace;
+        if (!changed) {
+            // A couple of milliseconds late, so that the change is due when the tick comes.
+            const double due = presenter_->game_timer_due_seconds() * 1000 + 2;
+            delay = static_cast<int>(std::clamp(std::ceil(due), 1.0, 1000.0 * longest_sleep_s));
+        }
+        if (!game_timer_.isActive() || game_timer_.remainingTime() > delay) {
+            game_timer_.start(delay);
+        }
+    }
+    const bool feedback = !off && presenter_->feedback_timer_needed();
+    if (feedback && !feedback_timer_.isActive()) feedback_timer_.start();
+    if (!feedback && feedback_timer_.isActive()) feedback_timer_.stop();
 }
 
 GameWindow::~GameWindow() = default;
@@ -145,12 +169,12 @@ void GameWindow::render_special(const GameScreenControls& now, const GameScreenC
                                                               : Qt::AlignLeft;
         formula_label_->setAlignment(across | Qt::AlignTop);
     }
-    // Whether each timer runs is run_timers' to say; here only its pace.
+    // Whether each timer runs, and the game timer's every wait, are run_timers' to say; here
+    // only the feedback timer's pace.
     const auto timer = [](QTimer& qt, const TimerControl& t, const TimerControl* was) {
         if (was && was->interval_ms == t.interval_ms) return;
         qt.setInterval(t.interval_ms);
     };
-    timer(game_timer_, now.Timer1, before ? &before->Timer1 : nullptr);
     timer(feedback_timer_, now.Timer2, before ? &before->Timer2 : nullptr);
 }
 
