@@ -72,7 +72,12 @@ double GameScreen::game_timer_due_seconds() const {
     if (!game_.problem_ready || start_button_showing() || !game_.problem_running) return 0;
     const double t = seconds_since_start();
     double due = std::numeric_limits<double>::infinity();
-    if (!c.correct_image.visible && !hint_line_covered()) {
+    if (!c.correct_image.visible && hint_line_covered()) {
+        // Every tick starts the hint delay again while a box covers the hint line: the
+        // ticks keep their pace, so the delay counts from when the box went.
+        return c.Timer1.interval_ms / 1000.0;
+    }
+    if (!c.correct_image.visible) {
         const double d =
             state_.way_to_play == choose_formula_way ? no_hint_delay : state_.hint_delay;
         const double h = ports_.clock.now_seconds() - game_.hint_clock_start;
