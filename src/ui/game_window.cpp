@@ -70,9 +70,12 @@ void GameWindow::run_timers() {
         const int pace = std::max(1, presenter_->controls().Timer1.interval_ms);
         int delay = pace;
         if (!changed) {
-            // A couple of milliseconds late, so that the change is due when the tick comes.
+            // A couple of milliseconds late, so that the change is due when the tick comes;
+            // never sooner than the pace, should the presenter see a change due that its tick
+            // did not make.
             const double due = presenter_->game_timer_due_seconds() * 1000 + 2;
-            delay = static_cast<int>(std::clamp(std::ceil(due), 1.0, 1000.0 * longest_sleep_s));
+            delay = static_cast<int>(
+                std::clamp(std::ceil(due), static_cast<double>(pace), 1000.0 * longest_sleep_s));
         }
         if (!game_timer_.isActive() || game_timer_.remainingTime() > delay) {
             game_timer_.start(delay);

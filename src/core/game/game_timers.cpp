@@ -81,8 +81,12 @@ double GameScreen::game_timer_due_seconds() const {
         const double d =
             state_.way_to_play == choose_formula_way ? no_hint_delay : state_.hint_delay;
         const double h = ports_.clock.now_seconds() - game_.hint_clock_start;
+        // The first hint comes while the hint line is empty; each next one over the one
+        // before it. A line showing anything else waits for nothing.
         const int stage = c.formula_label.visible ? game_.hint_stage : 0;
-        if (stage < hint_count) due = std::min(due, std::max(0.0, (stage + 1) * d - h));
+        if ((!c.formula_label.visible || stage >= 1) && stage < hint_count) {
+            due = std::min(due, std::max(0.0, (stage + 1) * d - h));
+        }
     }
     if (state_.time_trial_game) {
         due = std::min(due, until_next_whole(state_.time_trial_limit - game_.time_used - t));
