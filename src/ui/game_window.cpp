@@ -55,11 +55,13 @@ void GameWindow::drive_timers_by_hand() {
 }
 
 void GameWindow::run_timers() {
-    // Something that just changed may change again at once (the first tick after a problem
-    // shows makes its labels visible): the game timer then ticks at its pace. After a tick
-    // that changed nothing it sleeps until the presenter's next change is due.
+    // After a click or a feedback tick that changed something, the game timer ticks at its
+    // pace: the change may be one a game tick acts on. After a game tick it sleeps until the
+    // presenter's next change is due.
     const unsigned long revision = presenter_->revision();
-    const bool changed = !timed_once_ || revision != timed_revision_;
+    // A game tick has just done whatever was due, so the presenter's due time holds at once.
+    const bool changed = !game_ticked_ && (!timed_once_ || revision != timed_revision_);
+    game_ticked_ = false;
     timed_revision_ = revision;
     timed_once_ = true;
     const bool off = closed_ || timers_by_hand_;
@@ -104,7 +106,10 @@ void GameWindow::forward(const std::function<void()>& handler) {
 
 void GameWindow::game_timer_tick() {
     if (busy_) return;
-    forward([this] { presenter_->game_timer_tick(); });
+    forward([this] {
+        presenter_->game_timer_tick();
+        game_ticked_ = true;
+    });
 }
 
 void GameWindow::feedback_timer_tick() {

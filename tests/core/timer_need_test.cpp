@@ -68,9 +68,7 @@ protected:
                 EXPECT_FALSE(changed)
                     << "game tick at " << clock.seconds << ", quiet until " << quiet_until;
             }
-            if (changed) {
-                quiet_until = 0;
-            } else if (clock.seconds >= quiet_until) {
+            if (changed || clock.seconds >= quiet_until) {
                 quiet_until = clock.seconds + screen->game_timer_due_seconds();
                 ++sleeps;
             }
