@@ -22,10 +22,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.brindlemark.example/varodex")
-# The libraries the program links come from dpkg-shlibdeps, Qt Multimedia's among them
-# (libqt6multimedia6 carries its back-end plug-ins, and libqt6svg6 the SVG plug-ins). What
-# is loaded only at run time is named here: the sound server's client library the sound
-# effects play through, and the faces the windows are drawn in.
+# The libraries the program and its sound module link come from dpkg-shlibdeps, which reads
+# every binary of the package: Qt Multimedia's comes from the module (libqt6multimedia6
+# carries its back-end plug-ins, and libqt6svg6 the SVG plug-ins). What is loaded only at run
+# time is named here: the sound server's client library the sound effects play through, and
+# the faces the windows are drawn in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpulse0, fonts-liberation2, fonts-comic-neue")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-wayland")

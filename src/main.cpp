@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
     using namespace varodex;
     ui::QtClock clock;
     ui::QtRandom random;
-    ui::QtSounds sounds;
+    ui::ModuleSounds sounds;
     ui::QtDialogs dialogs;
     ui::QtPrinter printer;
     RecordsFile records(ui::records_folder(command_line));

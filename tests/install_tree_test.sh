@@ -23,6 +23,10 @@ version_line=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/v
 for sound in "$source"/assets/sounds/*.wav; do need_file "share/varodex/$(basename "$sound")"; done
 need_file share/varodex/readme.txt
 
+# The sound module, in the program's own folder under the library folder.
+module=$(cd "$prefix" && find . -path './lib*/varodex/varodex-sound.so' -type f | head -n 1)
+[ -n "$module" ] || fail "the sound module varodex-sound.so is not installed"
+
 # The menu entry.
 entry=share/applications/$app_id.desktop
 need_file "$entry"
@@ -92,6 +96,7 @@ fi
 
 # Nothing is installed beyond these.
 unexpected=$(cd "$prefix" && find . -type f | grep -v -e '^./bin/varodex$' -e '^./share/varodex/' \
+  -e '^./lib\(/[^/]*\)\?/varodex/varodex-sound\.so$' \
   -e "^./share/applications/$app_id.desktop$" -e "^./share/metainfo/$app_id.metainfo.xml$" \
   -e "^./share/icons/hicolor/.*/apps/$app_id\.\(png\|svg\)$")
 [ -z "$unexpected" ] || fail "also installed: $unexpected"

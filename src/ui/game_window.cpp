@@ -1,5 +1,8 @@
 #include "game_window.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QIcon>
@@ -38,6 +41,8 @@ GameWindow::GameWindow(std::shared_ptr<GameScreen> presenter, QWidget* parent)
     adjustSize();
     center_on_screen(*this);
 
+    game_timer_.setSingleShot(true);
+    game_timer_.setTimerType(Qt::PreciseTimer);
     connect(&game_timer_, &QTimer::timeout, this, &GameWindow::game_timer_tick);
     connect(&feedback_timer_, &QTimer::timeout, this, &GameWindow::feedback_timer_tick);
     run_timers();
@@ -50,13 +55,37 @@ void GameWindow::drive_timers_by_hand() {
 }
 
 void GameWindow::run_timers() {
-    const auto run = [this](QTimer& timer, bool needed) {
-        if (closed_ || timers_by_hand_) needed = false;
-        if (needed && !timer.isActive()) timer.start();
-        if (!needed && timer.isActive()) timer.stop();
-    };
-    run(game_timer_, presenter_->game_timer_needed());
-    run(feedback_timer_, presenter_->feedback_timer_needed());
+    // After a click or a feedback tick that changed something, the game timer ticks at its
+    // pace: the change may be one a game tick acts on. After a game tick it sleeps until the
+    // presenter's next change is due.
+    const unsigned long revision = presenter_->revision();
+    // A game tick has just done whatever was due, so the presenter's due time holds at once.
+    const bool changed = !game_ticked_ && (!timed_once_ || revision != timed_revision_);
+    game_ticked_ = false;
+    timed_revision_ = revision;
+    timed_once_ = true;
+    const bool off = closed_ || timers_by_hand_;
+
+    if (off || !presenter_->game_timer_needed()) {
+        game_timer_.stop();
+    } else {
+        const int pace = std::max(1, presenter_->controls().Timer1.interval_ms);
+        int delay = pace;
+        if (!changed) {
+            // A couple of milliseconds late, so that the change is due when the tick comes;
+            // never sooner than the pace, should the presenter see a change due that its tick
+            // did not make.
+            const double due = presenter_->game_timer_due_seconds() * 1000 + 2;
+            delay = static_cast<int>(
+                std::clamp(std::ceil(due), static_cast<double>(pace), 1000.0 * longest_sleep_s));
+        }
+        if (!game_timer_.isActive() || game_timer_.remainingTime() > delay) {
+            game_timer_.start(delay);
+        }
+    }
+    const bool feedback = !off && presenter_->feedback_timer_needed();
+    if (feedback && !feedback_timer_.isActive()) feedback_timer_.start();
+    if (!feedback && feedback_timer_.isActive()) feedback_timer_.stop();
 }
 
 GameWindow::~GameWindow() = default;
@@ -77,7 +106,10 @@ void GameWindow::forward(const std::function<void()>& handler) {
 
 void GameWindow::game_timer_tick() {
     if (busy_) return;
-    forward([this] { presenter_->game_timer_tick(); });
+    forward([this] {
+        presenter_->game_timer_tick();
+        game_ticked_ = true;
+    });
 }
 
 void GameWindow::feedback_timer_tick() {
@@ -145,12 +177,12 @@ void GameWindow::render_special(const GameScreenControls& now, const GameScreenC
                                                               : Qt::AlignLeft;
         formula_label_->setAlignment(across | Qt::AlignTop);
     }
-    // Whether each timer runs is run_timers' to say; here only its pace.
+    // Whether each timer runs, and the game timer's every wait, are run_timers' to say; here
+    // only the feedback timer's pace.
     const auto timer = [](QTimer& qt, const TimerControl& t, const TimerControl* was) {
         if (was && was->interval_ms == t.interval_ms) return;
         qt.setInterval(t.interval_ms);
     };
-    timer(game_timer_, now.Timer1, before ? &before->Timer1 : nullptr);
     timer(feedback_timer_, now.Timer2, before ? &before->Timer2 : nullptr);
 }
 

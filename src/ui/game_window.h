@@ -100,6 +100,12 @@ private:
     bool busy_ = false;
     bool closed_ = false;
     bool timers_by_hand_ = false;
+    // The revision the timers were last set for.
+    unsigned long timed_revision_ = 0;
+    bool timed_once_ = false;
+    bool game_ticked_ = false;  // the handler just run was a game tick
+    // The longest the game timer sleeps, should a change come that nothing foretold.
+    static constexpr double longest_sleep_s = 1.0;
 
     std::vector<Bound> bound_;
     std::array<PictureBox*, square_count> backdrops_{};

@@ -1,22 +1,20 @@
 #include "qt_platform.h"
 
+#include "first_window_watch.h"
+
 #include <pwd.h>
 #include <unistd.h>
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -53,6 +51,15 @@ void QtRandom::reseed() {
     engine_.seed(seed);
 }
 
+QStringList default_sound_module_files() {
+    const QDir program_folder(QCoreApplication::applicationDirPath());
+    const QString name = QStringLiteral(VARODEX_SOUND_MODULE_NAME);
+    return {QDir::cleanPath(program_folder.filePath(QStringLiteral(VARODEX_MODULE_FROM_PROGRAM) +
+                                                    QLatin1Char('/') + name)),
+            program_folder.filePath(name),
+            QStringLiteral(VARODEX_BUILD_DIR) + QLatin1Char('/') + name};
+}
+
 QStringList default_sound_folders() {
     const QDir program_folder(QCoreApplication::applicationDirPath());
     return {QDir::cleanPath(program_folder.filePath(QStringLiteral(VARODEX_DATA_FROM_PROGRAM))),
@@ -60,194 +67,44 @@ QStringList default_sound_folders() {
             QStringLiteral(VARODEX_SOURCE_ASSETS) + QStringLiteral("/sounds")};
 }
 
-namespace {
-
-// Calls `loaded` once, after the first window's first paint: loading the players must not
-// delay the first window.
-class FirstWindowWatch : public QObject {
-public:
-    explicit FirstWindowWatch(std::function<void()> loaded) : loaded_(std::move(loaded)) {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow()) {
-            QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(0, this, loaded_);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> loaded_;
-};
-
-}  // namespace
-
-QtSounds::QtSounds(QStringList folders, std::function<void()> system_beep)
-    : folders_(std::move(folders)), system_beep_(std::move(system_beep)) {
-    if (!system_beep_) system_beep_ = [] { QApplication::beep(); };
+ModuleSounds::ModuleSounds(QStringList folders, QStringList module_files)
+    : folders_(std::move(folders)), module_files_(std::move(module_files)) {
     if (QCoreApplication::instance() != nullptr) {
         first_window_watch_ = std::make_unique<FirstWindowWatch>([this] { load(); });
     }
 }
 
-QtSounds::~QtSounds() {
-    if (!audio_thread_) return;
-    QMetaObject::invokeMethod(
-        audio_context_,
-        [this] {
-            for (auto& player : players_) player.reset();
-        },
-        Qt::BlockingQueuedConnection);
-    audio_thread_->quit();
-    audio_thread_->wait();
-}
+ModuleSounds::~ModuleSounds() = default;
 
-QString QtSounds::locate(const QString& file_name) const {
-    for (const QString& folder : folders_) {
-        const QFileInfo info(QDir(folder), file_name);
-        if (info.isFile() && info.isReadable()) return info.absoluteFilePath();
-    }
-    return {};
-}
-
-namespace {
-
-quint32 little_endian(const QByteArray& bytes, qsizetype at, int size) {
-    quint32 value = 0;
-    for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<quint8>(bytes[at + i]);
-    return value;
-}
-
-std::optional<QAudioFormat::SampleFormat> sample_format(quint32 tag, quint32 bits) {
-    if (tag == 1 && bits == 8) return QAudioFormat::UInt8;
-    if (tag == 1 && bits == 16) return QAudioFormat::Int16;
-    if (tag == 1 && bits == 32) return QAudioFormat::Int32;
-    if (tag == 3 && bits == 32) return QAudioFormat::Float;
-    return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<DecodedSound> decode_wave(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
-        return std::nullopt;
-    DecodedSound sound;
-    bool have_format = false;
-    qsizetype at = 12;
-    while (at + 8 <= bytes.size()) {
-        const QByteArray id = bytes.mid(at, 4);
-        const qsizetype size = little_endian(bytes, at + 4, 4);
-        const qsizetype body = at + 8;
-        const qsizetype available = std::min(size, bytes.size() - body);
-        if (id == "fmt " && available >= 16) {
-            const auto format =
-                sample_format(little_endian(bytes, body, 2), little_endian(bytes, body + 14, 2));
-            const int channels = static_cast<int>(little_endian(bytes, body + 2, 2));
-            const int rate = static_cast<int>(little_endian(bytes, body + 4, 4));
-            if (!format || channels < 1 || channels > 8 || rate < 1000 || rate > 384000)
-                return std::nullopt;
-            sound.format.setSampleFormat(*format);
-            sound.format.setChannelCount(channels);
-            sound.format.setSampleRate(rate);
-            have_format = true;
-        } else if (id == "data" && have_format) {
-            // A whole number of frames; a file cut short keeps what it has.
-            const qsizetype frame = sound.format.bytesPerFrame();
-            sound.samples = bytes.mid(body, available / frame * frame);
-            if (sound.samples.isEmpty()) return std::nullopt;
-            return sound;
-        }
-        at = body + size + (size & 1);
-    }
-    return std::nullopt;
-}
-
-// An effect read once, and the audio output it plays on.
-struct QtSounds::Player {
-    DecodedSound sound;
-    QBuffer data;
-    std::unique_ptr<QAudioSink> output;
-
-    void play() {
-        output->stop();
-        data.close();
-        data.setBuffer(&sound.samples);
-        data.open(QIODevice::ReadOnly);
-        output->start(&data);
-    }
-    // Stops the output, dropping whatever of the effect the audio server still holds.
-    void stop() { output->stop(); }
-};
-
-void QtSounds::load() {
+void ModuleSounds::load() {
     if (loaded_) return;
     loaded_ = true;
-    std::array<std::optional<DecodedSound>, sound_effect_count> sounds;
-    for (int i = 0; i < sound_effect_count; ++i) {
-        const QString path =
-            locate(QString::fromLatin1(sound_file_name(static_cast<SoundEffect>(i))));
-        if (!path.isEmpty()) sounds[static_cast<std::size_t>(i)] = decode_wave(path);
-    }
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    audio_thread_ = std::make_unique<QThread>();
-    audio_thread_->setObjectName(QStringLiteral("sound effects"));
-    audio_context_ = new QObject;
-    audio_context_->moveToThread(audio_thread_.get());
-    QObject::connect(audio_thread_.get(), &QThread::finished, audio_context_,
-                     &QObject::deleteLater);
-    audio_thread_->start();
-    // The players are made on their thread, which is theirs for good.
-    QMetaObject::invokeMethod(
-        audio_context_,
-        [this, &sounds, &device] {
-            for (std::size_t i = 0; i < players_.size(); ++i) {
-                if (!sounds[i]) continue;
-                auto player = std::make_unique<Player>();
-                player->sound = std::move(*sounds[i]);
-                player->output = std::make_unique<QAudioSink>(device, player->sound.format);
-                players_[i] = std::move(player);
-            }
-        },
-        Qt::BlockingQueuedConnection);
-}
-
-const QAudioSink* QtSounds::output(SoundEffect effect) const {
-    const Player* player = players_[static_cast<std::size_t>(effect)].get();
-    return player ? player->output.get() : nullptr;
-}
-
-const DecodedSound* QtSounds::sound(SoundEffect effect) const {
-    const Player* player = players_[static_cast<std::size_t>(effect)].get();
-    return player ? &player->sound : nullptr;
-}
-
-void QtSounds::play(SoundEffect effect) {
-    load();
-    Player* player = players_[static_cast<std::size_t>(effect)].get();
-    Player* playing = last_played_;
-    last_played_ = player;
-    if (player == nullptr) {
-        if (playing != nullptr) {
-            QMetaObject::invokeMethod(audio_context_, [playing] { playing->stop(); });
+    for (const QString& file : module_files_) {
+        if (!QFileInfo(file).isFile()) continue;
+        // Never unloaded: the module's player and Qt Multimedia's threads live to the end.
+        QLibrary library(file);
+        using Factory = Sounds* (*)(const QStringList*);
+        const auto make = reinterpret_cast<Factory>(library.resolve(sound_module_factory));
+        if (make == nullptr) {
+            qWarning("varodex: %s", qPrintable(library.errorString()));
+            continue;
         }
-        beep();
+        player_.reset(make(&folders_));
         return;
     }
-    // One effect at a time: a new effect cuts off the one still playing.
-    QMetaObject::invokeMethod(audio_context_, [playing, player] {
-        if (playing != nullptr && playing != player) playing->stop();
-        player->play();
-    });
 }
 
-void QtSounds::beep() {
-    system_beep_();
+void ModuleSounds::play(SoundEffect effect) {
+    load();
+    if (player_) {
+        player_->play(effect);
+    } else {
+        beep();
+    }
+}
+
+void ModuleSounds::beep() {
+    QApplication::beep();
 }
 
 namespace {

@@ -1,7 +1,6 @@
 // The Qt side of the game's ports: clock, chance, sounds, message boxes and printing.
 #pragma once
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -19,9 +18,7 @@
 #include "platform/random.h"
 #include "platform/sounds.h"
 
-class QAudioSink;
 class QPrinter;
-class QThread;
 
 namespace varodex::ui {
 
@@ -51,57 +48,38 @@ private:
 // build's own program and the tests).
 QStringList default_sound_folders();
 
-// A sound file read whole into memory, ready for an audio output.
-struct DecodedSound {
-    QAudioFormat format;
-    QByteArray samples;
-};
+// Where the sound module is looked for, in order: beside the installed program's libraries,
+// beside the program (the build tree), and in the build tree itself (the tests).
+QStringList default_sound_module_files();
 
-// Reads a PCM wave file (8, 16 or 32-bit integers, or 32-bit floats); nothing when the file
-// is not one.
-std::optional<DecodedSound> decode_wave(const QString& path);
+// The name of the sound module's function that makes its player: it takes the folders (a
+// const QStringList*) and returns a new Sounds the caller owns.
+inline constexpr const char* sound_module_factory = "varodex_make_sounds";
 
-// Plays the effects with Qt Multimedia. The seven files are read once, after the first window
-// has been painted, into players (an audio output each) that live as long as this object and
-// work on a thread of their own, so an effect starts at once, whatever window is being built,
-// and no window closing cuts it. A player keeps its output open after its effect ends, so the
-// sound already handed to the audio server is heard to its end. A new effect stops the one
-// still playing. A file that is missing or cannot be played gives the system beep instead,
-// never an error; without an audio server the effects are silent.
-class QtSounds : public Sounds {
+// Plays the effects through the sound module (varodex-sound), a shared library of its own that
+// is loaded once the first window has been painted, so that Qt Multimedia and the libraries it
+// brings are not loaded before the first window shows. Without the module the effects fall back
+// to the system beep; without an audio server they are silent.
+class ModuleSounds : public Sounds {
 public:
-    explicit QtSounds(QStringList folders = default_sound_folders(),
-                      std::function<void()> system_beep = {});
-    ~QtSounds() override;
+    explicit ModuleSounds(QStringList folders = default_sound_folders(),
+                          QStringList module_files = default_sound_module_files());
+    ~ModuleSounds() override;
 
     void play(SoundEffect effect) override;
     void beep() override;
 
-    // The full path of the file, or an empty text when no folder has it.
-    QString locate(const QString& file_name) const;
-
-    // Loads the effects unless they are loaded; a play before the first window loads them too.
+    // Loads the module and its effects unless done; a play before the first window does it too.
     void load();
-    bool loaded() const { return loaded_; }
-    // The effect's audio output once loaded; null before, or when its file is missing or
-    // cannot be played.
-    const QAudioSink* output(SoundEffect effect) const;
-    // The effect's sound as read from its file; null as for output().
-    const DecodedSound* sound(SoundEffect effect) const;
+    // Whether the module was found and made a player.
+    bool has_player() const { return player_ != nullptr; }
 
 private:
-    struct Player;
-
     QStringList folders_;
-    std::function<void()> system_beep_;
-    std::array<std::unique_ptr<Player>, sound_effect_count> players_;
-    Player* last_played_ = nullptr;
+    QStringList module_files_;
+    std::unique_ptr<Sounds> player_;
     bool loaded_ = false;
     std::unique_ptr<QObject> first_window_watch_;
-    // The players work on a thread of their own, so a window being built cannot hold up the
-    // start of an effect.
-    std::unique_ptr<QThread> audio_thread_;
-    QObject* audio_context_ = nullptr;  // lives on the audio thread
 };
 
 // A message's text for a Qt message box: a carriage return alone, which Qt does not break

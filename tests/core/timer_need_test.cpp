@@ -53,7 +53,39 @@ protected:
         }
     }
 
+    // Ticks as the view does when the game timer sleeps until its next change is due: a
+    // game tick sooner than that must change nothing, so a tick skipped there hides nothing.
+    void due_checked_tick() {
+        clock.seconds = std::round((clock.seconds + 0.1) * 1000) / 1000;
+        if (screen->game_timer_needed()) {
+            const GameScreenControls before = controls();
+            const std::size_t played = sounds.played.size();
+            const int beeps = sounds.beeps;
+            screen->game_timer_tick();
+            const bool changed =
+                !(controls() == before) || sounds.played.size() != played || sounds.beeps != beeps;
+            if (clock.seconds < quiet_until) {
+                EXPECT_FALSE(changed)
+                    << "game tick at " << clock.seconds << ", quiet until " << quiet_until;
+            }
+            if (changed || clock.seconds >= quiet_until) {
+                quiet_until = clock.seconds + screen->game_timer_due_seconds();
+                ++sleeps;
+            }
+        }
+        if (screen->feedback_timer_needed()) {
+            const GameScreenControls before = controls();
+            screen->feedback_timer_tick();
+            if (!(controls() == before)) quiet_until = 0;
+        }
+    }
+    void run_due_checked(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) due_checked_tick();
+    }
+
     int needed_ticks = 0;
+    double quiet_until = 0;
+    int sleeps = 0;
 };
 
 TEST_P(TimerNeed, ATickThatIsNotNeededChangesNothing) {
@@ -81,6 +113,24 @@ TEST_P(TimerNeed, ATickThatIsNotNeededChangesNothing) {
     EXPECT_FALSE(screen->game_timer_needed());
     EXPECT_FALSE(screen->feedback_timer_needed());
     EXPECT_GT(needed_ticks, 0);
+}
+
+TEST_P(TimerNeed, NoChangeComesBeforeTheGameTimerSaysItIsDue) {
+    state.way_to_play = GetParam().way;
+    state.time_trial_game = GetParam().time_trial;
+    state.game_kind = GetParam().time_trial ? time_trial_kind : ten_problem_kind;
+    state.hint_delay = 5;
+    open();
+    for (int problem = 0; problem < 12 && !controls().advanced_game_over.visible; ++problem) {
+        screen->new_problem();
+        quiet_until = 0;
+        // The bonus steps, every hint comes, a Time Trial counts down its seconds.
+        run_due_checked(problem % 3 == 2 ? 25 : 3.3);
+        answer(problem % 2 == 0);
+        quiet_until = 0;
+        run_due_checked(6);
+    }
+    EXPECT_GT(sleeps, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, TimerNeed,

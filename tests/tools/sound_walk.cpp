@@ -18,6 +18,7 @@
 #include "game_window.h"
 #include "players/records_file.h"
 #include "qt_platform.h"
+#include "qt_sound.h"
 #include "shell/app.h"
 
 using namespace varodex;

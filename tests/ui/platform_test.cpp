@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "qt_platform.h"
+#include "qt_sound.h"
 #include "support/message_box_driver.h"
 
 using namespace varodex;

@@ -65,6 +65,10 @@ public:
     // while it could: no timer wakes the program while the screen waits for Start.
     bool game_timer_needed() const;
     bool feedback_timer_needed() const;
+    // Seconds from now until a game timer tick could next change what shows, for a screen
+    // that the last tick left as it was: the next step of the time bonus, the next hint, the
+    // next Time Trial second. A tick at any time still does whatever is due by then.
+    double game_timer_due_seconds() const;
     // The window is about to close; false keeps it open.
     bool close_requested();
     // Pressed looks; positions are relative to the control, sent while the button is held.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "game/game_screen.h"
 #include "game/game_screen_texts.h"
@@ -44,6 +45,63 @@ bool GameScreen::feedback_timer_needed() const {
     const GameScreenControls& c = controls_;
     return c.Timer2.enabled && (c.correct_image.visible || c.incorrect_image.visible ||
                                 c.chalk_board.visible || state_.combat_game);
+}
+
+namespace {
+
+// Seconds until value, falling at rate per second from now, next crosses a half (where a
+// rounded figure steps), or infinity once it has no half left above the floor.
+double until_next_half(double value, double rate, double floor) {
+    double half = std::floor(value - 0.5) + 0.5;
+    if (half >= value) half -= 1;
+    if (half < floor) return std::numeric_limits<double>::infinity();
+    return (value - half) / rate;
+}
+
+// Seconds until a countdown that shows whole seconds next steps.
+double until_next_whole(double left) {
+    if (left <= 0) return std::numeric_limits<double>::infinity();
+    const double part = left - std::floor(left);
+    return part > 0 ? part : 1.0;
+}
+
+}  // namespace
+
+double GameScreen::game_timer_due_seconds() const {
+    const GameScreenControls& c = controls_;
+    if (!game_.problem_ready || start_button_showing() || !game_.problem_running) return 0;
+    const double t = seconds_since_start();
+    double due = std::numeric_limits<double>::infinity();
+    if (!c.correct_image.visible && hint_line_covered()) {
+        // Every tick starts the hint delay again while a box covers the hint line: the
+        // ticks keep their pace, so the delay counts from when the box went.
+        return c.Timer1.interval_ms / 1000.0;
+    }
+    if (!c.correct_image.visible) {
+        const double d =
+            state_.way_to_play == choose_formula_way ? no_hint_delay : state_.hint_delay;
+        const double h = ports_.clock.now_seconds() - game_.hint_clock_start;
+        // The first hint comes while the hint line is empty; each next one over the one
+        // before it. A line showing anything else waits for nothing.
+        const int stage = c.formula_label.visible ? game_.hint_stage : 0;
+        if ((!c.formula_label.visible || stage >= 1) && stage < hint_count) {
+            due = std::min(due, std::max(0.0, (stage + 1) * d - h));
+        }
+    }
+    if (state_.time_trial_game) {
+        due = std::min(due, until_next_whole(state_.time_trial_limit - game_.time_used - t));
+    }
+    if (!state_.combat_game && !game_.answered_wrong) {
+        if (state_.way_to_play == figure_formula_way) {
+            const bool hint_up = c.formula_label.visible;
+            if (!hint_up && t < 60) {
+                due = std::min(due, std::min(until_next_half(0.45 * (60 - t), 0.45, 0.5), 60 - t));
+            }
+        } else if (t < 20) {
+            due = std::min(due, std::min(until_next_half(1.6 * (20 - t), 1.6, 0.5), 20 - t));
+        }
+    }
+    return due;
 }
 
 void GameScreen::game_timer_tick() {
