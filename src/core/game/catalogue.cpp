@@ -97,10 +97,6 @@ const std::array<VariantTexts, variant_count> variant_texts = {{
     {"z = a|x³|+ b|y³| + c (a,b not = 0)", "z = a|x³|+ b|y³| + c (a,b not = 0)"},
 }};
 
-// Entry k: the number of variant codes of functions 1..k.
-constexpr std::array<int, 23> variants_through_table = {
-    0, 2, 4, 5, 6, 8, 10, 12, 14, 16, 17, 18, 20, 22, 24, 26, 28, 29, 30, 31, 32, 33, 33};
-
 const std::string& variant_text(int variant_code, bool with_a) {
     static const auto texts = [] {
         std::array<std::array<std::string, variant_count>, 2> t;
@@ -142,16 +138,15 @@ const std::string& variant_choice_text_a(int variant_code) {
 }
 
 int variants_through(int k) {
-    if (k < 0) return 0;
-    if (k >= static_cast<int>(variants_through_table.size())) return variant_count;
-    return variants_through_table[static_cast<std::size_t>(k)];
+    int count = 0;
+    for (int code = 1; code <= variant_count; ++code) {
+        if (variant(code).function_number <= k) ++count;
+    }
+    return count;
 }
 
 int function_of_variant(int variant_code) {
-    if (variant_code < 1 || variant_code > variant_count) return 0;
-    int function_number = 1;
-    while (variants_through(function_number) < variant_code) ++function_number;
-    return function_number;
+    return variant(variant_code).function_number;
 }
 
 }  // namespace varodex

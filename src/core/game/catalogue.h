@@ -3,10 +3,9 @@
 
 #include <string>
 
-namespace varodex {
+#include "game/variant_table.h"
 
-inline constexpr int function_count = 21;
-inline constexpr int variant_count = 33;
+namespace varodex {
 
 // The text after "Practice Game" in the title of function n (1..21).
 const std::string& function_name(int function_number);

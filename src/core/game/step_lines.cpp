@@ -1,11 +1,11 @@
 // The texts of the worked solutions: what follows "Step k." on each line, function by function.
 #include "game/step_lines.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
+#include "game/variant_table.h"
 #include "state/number_text.h"
 
 namespace varodex {
@@ -26,18 +26,6 @@ std::string join(std::initializer_list<Piece> pieces) {
     std::string line;
     for (const Piece& piece : pieces) line += piece.text;
     return line;
-}
-
-struct Quotient {
-    int value;
-    bool remainder;
-};
-
-// Single precision and truncated toward zero, as the table's own z values are computed.
-Quotient divide(int dividend, int divisor) {
-    const float real = static_cast<float>(dividend) / static_cast<float>(divisor);
-    const int value = static_cast<int>(std::trunc(real));
-    return {value, real != static_cast<float>(value)};
 }
 
 // The table shows a zero divisor as 1, so a zero can only come from a hand-made problem;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "game/variant_table.h"
+
 namespace varodex {
 
 namespace {
@@ -33,7 +35,7 @@ void redraw_small(std::array<int, table_columns>& values, Random& random) {
 }
 
 bool cubes_function(int function_number) {
-    return function_number >= 13 && function_number <= 16;
+    return form_draw_of(function_number) == FormDraw::cubes_x_variable;
 }
 
 // Takes the drawn y values out in random order, at most 1000 picks. Should the picks run

@@ -1,0 +1,68 @@
+// What each of the 33 variants is: its function, its form, its divisor and its z. Every
+// other part of the game asks this table rather than deciding for itself.
+#pragma once
+
+#include "game/problem.h"
+
+namespace varodex {
+
+inline constexpr int function_count = 21;
+inline constexpr int variant_count = 33;
+
+// Which draw of a problem chooses between the two forms of a function.
+enum class FormDraw {
+    none,              // one form only
+    pick,              // variant_pick: 0 first form, 1 second form
+    x_variable,        // uses_x_variable: true for the x form
+    cubes_x_variable,  // cubes_x_variable, drawn with the table: true for the x form
+};
+
+// How the parameters a, b and c of a function are drawn.
+enum class ParameterDraw {
+    max_min,        // a scales the result (1 below the Savantor level)
+    average_xy,     // a is added (0 below the Savantor level)
+    average_abs,    // the same, one value fewer
+    quotient,       // a scales the quotient (1 below the Savantor level)
+    one_variable,   // z = a·term + b
+    product,        // z = a·xy + b
+    two_variables,  // z = a·term + b·term + c
+};
+
+// Which variable a quotient variant divides by.
+enum class Divisor { none, x, y };
+
+struct VariantParameters {
+    int a = 0;
+    int b = 0;
+    int c = 0;
+};
+
+struct Variant {
+    int code = 0;             // 1..33; 0 for no variant
+    int function_number = 0;  // 1..21
+    bool second_form = false;  // minimum, y/x, ay + b, ...
+    Divisor divisor = Divisor::none;
+    int (*z)(const VariantParameters& p, int x, int y) = nullptr;
+};
+
+// The variant of code 1..33; a code outside gives an entry of code 0 whose z is 0.
+const Variant& variant(int variant_code);
+
+// The variant code of function 1..21 in its first or second form; 0 for no such variant.
+int variant_code_for(int function_number, bool second_form);
+
+FormDraw form_draw_of(int function_number);
+ParameterDraw parameter_draw_of(int function_number);
+
+// Whether the problem's draws chose the second form of function 1..21.
+bool drew_second_form(const Problem& problem, int function_number);
+
+// A quotient in single precision truncated toward zero, and whether a remainder was dropped.
+// The table's z values and the worked solutions both divide this way.
+struct Quotient {
+    int value;
+    bool remainder;
+};
+Quotient divide(int dividend, int divisor);
+
+}  // namespace varodex
