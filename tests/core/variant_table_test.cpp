@@ -81,9 +81,9 @@ TEST(VariantTable, DivideTruncatesTowardZeroAndSaysWhetherARemainderWasDropped) 
         int dividend, divisor, value;
         bool remainder;
     };
-    for (const Case& c : {Case{7, 2, 3, true}, Case{-7, 2, -3, true}, Case{7, -2, -3, true},
-                          Case{8, 2, 4, false}, Case{-729, 9, -81, false}, Case{1, 3, 0, true},
-                          Case{0, -5, 0, false}}) {
+    for (const Case& c :
+         {Case{7, 2, 3, true}, Case{-7, 2, -3, true}, Case{7, -2, -3, true}, Case{8, 2, 4, false},
+          Case{-729, 9, -81, false}, Case{1, 3, 0, true}, Case{0, -5, 0, false}}) {
         SCOPED_TRACE(::testing::Message() << c.dividend << "/" << c.divisor);
         const Quotient q = divide(c.dividend, c.divisor);
         EXPECT_EQ(q.value, c.value);

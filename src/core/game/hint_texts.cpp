@@ -1,6 +1,7 @@
 #include "game/hint_texts.h"
 
 #include "game/catalogue.h"
+#include "game/variant_table.h"
 #include "state/number_text.h"
 #include "state/shared_state.h"
 
@@ -196,36 +197,26 @@ std::array<std::string, hint_count> hint_texts(int game_code, int variant_code, 
     const std::string with_ab = with_a + " , b = " + signed_blank_number_text(b);
     const std::string with_abc = with_ab + " , c = " + signed_blank_number_text(c);
 
-    switch (function_number) {
-        case 1:
-        case 2: return max_min_hints(practice, savantor, t, f, a);
-        case 3:
-        case 4: return average_hints(savantor, t, a);
-        case 5:
-        case 6:
-        case 12:
-        case 13:
-        case 14: return quotient_hints(practice, savantor, t, f, a);
-        case 10:
-        case 11:
+    switch (family_of(function_number)) {
+        case Family::max_min: return max_min_hints(practice, savantor, t, f, a);
+        case Family::average_xy:
+        case Family::average_abs: return average_hints(savantor, t, a);
+        case Family::quotient: return quotient_hints(practice, savantor, t, f, a);
+        case Family::product:
             if (practice) {
                 return {two_blanks(1) + with_a, two_blanks(2) + with_ab, two_blanks(2) + with_ab,
                         two_blanks(2) + with_ab};
             }
             return {two_blanks(1) + t, two_blanks(2) + with_a, two_blanks(3) + with_ab,
                     two_blanks(3) + with_ab};
-        case 7:
-        case 8:
-        case 9:
-        case 15:
-        case 16:
+        case Family::one_variable:
             if (practice) {
                 return {two_blanks(1) + t, two_blanks(2) + with_a, two_blanks(3) + with_ab,
                         two_blanks(3) + with_ab};
             }
             return {two_blanks(1) + f, two_blanks(2) + t, two_blanks(3) + with_a,
                     two_blanks(4) + with_ab};
-        default:
+        case Family::two_variables:
             if (practice) {
                 return {two_blanks(1) + with_a, two_blanks(2) + with_ab, two_blanks(3) + with_abc,
                         two_blanks(3) + with_abc};
@@ -233,6 +224,7 @@ std::array<std::string, hint_count> hint_texts(int game_code, int variant_code, 
             return {two_blanks(1) + t, two_blanks(2) + with_a, two_blanks(3) + with_ab,
                     two_blanks(4) + with_abc};
     }
+    return {};
 }
 
 }  // namespace varodex

@@ -21,24 +21,24 @@ void draw_parameters(Problem& problem, int game_code, Random& random) {
     if (form == FormDraw::x_variable) problem.uses_x_variable = random_integer(random, 0, 1) != 0;
 
     const bool savantor = game_code >= savantor_code;
-    const ParameterDraw draw = parameter_draw_of(f);
-    switch (draw) {
-        case ParameterDraw::max_min:
-        case ParameterDraw::quotient:
+    const Family family = family_of(f);
+    switch (family) {
+        case Family::max_min:
+        case Family::quotient:
             problem.param_a = nonzero_4_draw(random);
             if (!savantor) problem.param_a = 1;
             break;
-        case ParameterDraw::average_xy:
-        case ParameterDraw::average_abs:
-            problem.param_a = random_integer(random, -4, draw == ParameterDraw::average_xy ? 4 : 3);
+        case Family::average_xy:
+        case Family::average_abs:
+            problem.param_a = random_integer(random, -4, family == Family::average_xy ? 4 : 3);
             if (!savantor) problem.param_a = 0;
             break;
-        case ParameterDraw::one_variable:
-        case ParameterDraw::product:
+        case Family::one_variable:
+        case Family::product:
             problem.param_a = nonzero_2_draw(random);
             problem.param_b = random_integer(random, -2, 2);
             break;
-        case ParameterDraw::two_variables:
+        case Family::two_variables:
             problem.param_a = nonzero_2_draw(random);
             problem.param_b = nonzero_2_draw(random);
             problem.param_c = random_integer(random, -1, 1);

@@ -1,4 +1,5 @@
-// The table of variants: function, form, divisor and z of each variant code.
+// The table of variants: function, form, divisor and z of each variant code, and the draws,
+// family and worked-solution shape of each function.
 #include "game/variant_table.h"
 
 #include <array>
@@ -83,43 +84,46 @@ const std::array<Variant, variant_count + 1> variants = {{
 }};
 // clang-format on
 
-struct FunctionDraws {
+struct FunctionFacts {
     FormDraw form;
-    ParameterDraw parameters;
+    Family family;
+    StepShape steps;
+    bool exchanges;  // the second form exchanges x and y
 };
 
 using F = FormDraw;
-using D = ParameterDraw;
+using D = Family;
+using S = StepShape;
 
 // Functions 1..21 (index function_number - 1).
-constexpr std::array<FunctionDraws, function_count> function_draws = {{
-    {F::pick, D::max_min},
-    {F::pick, D::max_min},
-    {F::none, D::average_xy},
-    {F::none, D::average_abs},
-    {F::pick, D::quotient},
-    {F::pick, D::quotient},
-    {F::x_variable, D::one_variable},
-    {F::x_variable, D::one_variable},
-    {F::x_variable, D::one_variable},
-    {F::none, D::product},
-    {F::none, D::product},
-    {F::pick, D::quotient},
-    {F::cubes_x_variable, D::quotient},
-    {F::cubes_x_variable, D::quotient},
-    {F::cubes_x_variable, D::one_variable},
-    {F::cubes_x_variable, D::one_variable},
-    {F::none, D::two_variables},
-    {F::none, D::two_variables},
-    {F::none, D::two_variables},
-    {F::none, D::two_variables},
-    {F::none, D::two_variables},
+constexpr std::array<FunctionFacts, function_count> function_facts = {{
+    {F::pick, D::max_min, S::maximum_minimum, false},
+    {F::pick, D::max_min, S::absolute_maximum_minimum, false},
+    {F::none, D::average_xy, S::average, false},
+    {F::none, D::average_abs, S::absolute_average, false},
+    {F::pick, D::quotient, S::quotient, true},
+    {F::pick, D::quotient, S::absolute_quotient, true},
+    {F::x_variable, D::one_variable, S::linear, true},
+    {F::x_variable, D::one_variable, S::absolute_linear, true},
+    {F::x_variable, D::one_variable, S::square_linear, true},
+    {F::none, D::product, S::product_linear, false},
+    {F::none, D::product, S::absolute_product_linear, false},
+    {F::pick, D::quotient, S::square_quotient, true},
+    {F::cubes_x_variable, D::quotient, S::cube_quotient, true},
+    {F::cubes_x_variable, D::quotient, S::absolute_cube_quotient, true},
+    {F::cubes_x_variable, D::one_variable, S::cube_linear, true},
+    {F::cubes_x_variable, D::one_variable, S::absolute_cube_linear, true},
+    {F::none, D::two_variables, S::linear_sum, false},
+    {F::none, D::two_variables, S::absolute_linear_sum, false},
+    {F::none, D::two_variables, S::square_sum, false},
+    {F::none, D::two_variables, S::cube_sum, false},
+    {F::none, D::two_variables, S::absolute_cube_sum, false},
 }};
 
-const FunctionDraws* draws_of(int function_number) {
-    if (function_number < 1 || function_number > static_cast<int>(function_draws.size()))
+const FunctionFacts* facts_of(int function_number) {
+    if (function_number < 1 || function_number > static_cast<int>(function_facts.size()))
         return nullptr;
-    return &function_draws[static_cast<std::size_t>(function_number - 1)];
+    return &function_facts[static_cast<std::size_t>(function_number - 1)];
 }
 
 }  // namespace
@@ -138,13 +142,23 @@ int variant_code_for(int function_number, bool second_form) {
 }
 
 FormDraw form_draw_of(int function_number) {
-    const FunctionDraws* draws = draws_of(function_number);
-    return draws != nullptr ? draws->form : FormDraw::none;
+    const FunctionFacts* facts = facts_of(function_number);
+    return facts != nullptr ? facts->form : FormDraw::none;
 }
 
-ParameterDraw parameter_draw_of(int function_number) {
-    const FunctionDraws* draws = draws_of(function_number);
-    return draws != nullptr ? draws->parameters : ParameterDraw::two_variables;
+Family family_of(int function_number) {
+    const FunctionFacts* facts = facts_of(function_number);
+    return facts != nullptr ? facts->family : Family::two_variables;
+}
+
+StepShape step_shape_of(int function_number) {
+    const FunctionFacts* facts = facts_of(function_number);
+    return facts != nullptr ? facts->steps : StepShape::none;
+}
+
+bool second_form_exchanges_variables(int function_number) {
+    const FunctionFacts* facts = facts_of(function_number);
+    return facts != nullptr && facts->exchanges;
 }
 
 bool drew_second_form(const Problem& problem, int function_number) {

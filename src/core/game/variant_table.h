@@ -17,8 +17,9 @@ enum class FormDraw {
     cubes_x_variable,  // cubes_x_variable, drawn with the table: true for the x form
 };
 
-// How the parameters a, b and c of a function are drawn.
-enum class ParameterDraw {
+// The family of a function: how its parameters a, b and c are drawn and how its hints are
+// shaped.
+enum class Family {
     max_min,        // a scales the result (1 below the Savantor level)
     average_xy,     // a is added (0 below the Savantor level)
     average_abs,    // the same, one value fewer
@@ -26,6 +27,32 @@ enum class ParameterDraw {
     one_variable,   // z = a·term + b
     product,        // z = a·xy + b
     two_variables,  // z = a·term + b·term + c
+};
+
+// The shape of the computation lines of a function's worked solution.
+enum class StepShape {
+    maximum_minimum,
+    absolute_maximum_minimum,
+    average,
+    absolute_average,
+    quotient,
+    absolute_quotient,
+    linear,
+    absolute_linear,
+    square_linear,
+    product_linear,
+    absolute_product_linear,
+    square_quotient,
+    cube_quotient,
+    absolute_cube_quotient,
+    cube_linear,
+    absolute_cube_linear,
+    linear_sum,
+    absolute_linear_sum,
+    square_sum,
+    cube_sum,
+    absolute_cube_sum,
+    none,  // no function
 };
 
 // Which variable a quotient variant divides by.
@@ -38,8 +65,8 @@ struct VariantParameters {
 };
 
 struct Variant {
-    int code = 0;             // 1..33; 0 for no variant
-    int function_number = 0;  // 1..21
+    int code = 0;              // 1..33; 0 for no variant
+    int function_number = 0;   // 1..21
     bool second_form = false;  // minimum, y/x, ay + b, ...
     Divisor divisor = Divisor::none;
     int (*z)(const VariantParameters& p, int x, int y) = nullptr;
@@ -52,7 +79,11 @@ const Variant& variant(int variant_code);
 int variant_code_for(int function_number, bool second_form);
 
 FormDraw form_draw_of(int function_number);
-ParameterDraw parameter_draw_of(int function_number);
+Family family_of(int function_number);
+StepShape step_shape_of(int function_number);
+// Whether the second form writes the first with x and y exchanged (y/x, ay + b, ...), as
+// opposed to naming another rule (minimum) or having no second form.
+bool second_form_exchanges_variables(int function_number);
 
 // Whether the problem's draws chose the second form of function 1..21.
 bool drew_second_form(const Problem& problem, int function_number);
