@@ -70,6 +70,9 @@ struct Variant {
     bool second_form = false;  // minimum, y/x, ay + b, ...
     Divisor divisor = Divisor::none;
     int (*z)(const VariantParameters& p, int x, int y) = nullptr;
+    // How the hints name this form, below and at the Savantor level.
+    const char* hint_form = "";
+    const char* hint_form_savantor = "";
 };
 
 // The variant of code 1..33; a code outside gives an entry of code 0 whose z is 0.
@@ -84,6 +87,9 @@ StepShape step_shape_of(int function_number);
 // Whether the second form writes the first with x and y exchanged (y/x, ay + b, ...), as
 // opposed to naming another rule (minimum) or having no second form.
 bool second_form_exchanges_variables(int function_number);
+// How the first hint of the Algebra Game names both forms of a function, below or at the
+// Savantor level; empty where the first hint names the form itself.
+const char* hint_family_of(int function_number, bool savantor);
 
 // Whether the problem's draws chose the second form of function 1..21.
 bool drew_second_form(const Problem& problem, int function_number);
