@@ -2,6 +2,8 @@
 // other part of the game asks this table rather than deciding for itself.
 #pragma once
 
+#include <array>
+
 #include "game/problem.h"
 
 namespace varodex {
@@ -58,6 +60,26 @@ enum class StepShape {
 // Which variable a quotient variant divides by.
 enum class Divisor { none, x, y };
 
+// How the formula of a variant is written with its parameters in Calculate Value.
+enum class FormulaShape {
+    none,     // no variant
+    scaled,   // max/min and quotients: `plain` when a is 1, else "z = " a `tail`
+    average,  // `plain` when a is 0, else "z = " a `tail`
+    linear,   // a head chosen by a, then a tail chosen by b
+    plane,    // a head chosen by a, a middle chosen by b, then the tail of c
+};
+
+// Pieces chosen by a parameter of -2, -1, 1 or 2, in that order.
+using FormulaPieces = std::array<const char*, 4>;
+
+struct Formula {
+    FormulaShape shape = FormulaShape::none;
+    const char* plain = "";
+    const char* tail = "";
+    FormulaPieces heads{};  // by a
+    FormulaPieces after{};  // by b: the tail (linear) or the middle (plane)
+};
+
 struct VariantParameters {
     int a = 0;
     int b = 0;
@@ -73,6 +95,7 @@ struct Variant {
     // How the hints name this form, below and at the Savantor level.
     const char* hint_form = "";
     const char* hint_form_savantor = "";
+    Formula formula;
 };
 
 // The variant of code 1..33; a code outside gives an entry of code 0 whose z is 0.
