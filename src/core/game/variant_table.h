@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "game/problem.h"
 
@@ -95,6 +96,10 @@ struct Variant {
     // How the hints name this form, below and at the Savantor level.
     const char* hint_form = "";
     const char* hint_form_savantor = "";
+    // The text of this form among the Choose Formula choices, below and at the Savantor
+    // level (where a multiplies or is added).
+    std::string choice;
+    std::string choice_savantor;
     Formula formula;
 };
 
