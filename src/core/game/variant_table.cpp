@@ -191,6 +191,8 @@ struct FunctionFacts {
     Family family;
     StepShape steps;
     bool exchanges;  // the second form exchanges x and y
+    Cubed cubed;
+    bool absolute;  // works on absolute values
     const char* hint_family;
     const char* hint_family_savantor;
 };
@@ -198,43 +200,45 @@ struct FunctionFacts {
 using F = FormDraw;
 using D = Family;
 using S = StepShape;
+using C = Cubed;
 
 // Functions 1..21 (index function_number - 1).
 constexpr std::array<FunctionFacts, function_count> function_facts = {{
-    {F::pick, D::max_min, S::maximum_minimum, false, " z = Minimum(x,y) or z = Maximum(x,y)",
+    {F::pick, D::max_min, S::maximum_minimum, false, C::none, false,
+     " z = Minimum(x,y) or z = Maximum(x,y)",
      " z = a times the Min(x,y) or z = a times the Max(x,y)"},
-    {F::pick, D::max_min, S::absolute_maximum_minimum, false,
+    {F::pick, D::max_min, S::absolute_maximum_minimum, false, C::none, true,
      " z = Minimum(|x|,|y|) or z = Maximum(|x|,|y|)",
      " z = a times the Min(|x|,|y|) or z = a times the Max(|x|,|y|)"},
-    {F::none, D::average_xy, S::average, false, "", ""},
-    {F::none, D::average_abs, S::absolute_average, false, "", ""},
-    {F::pick, D::quotient, S::quotient, true, "z = x/y or z = y/x  drop remainder",
+    {F::none, D::average_xy, S::average, false, C::none, false, "", ""},
+    {F::none, D::average_abs, S::absolute_average, false, C::none, true, "", ""},
+    {F::pick, D::quotient, S::quotient, true, C::none, false, "z = x/y or z = y/x  drop remainder",
      "z = a(x/y) or z = a(y/x)  drop remainder"},
-    {F::pick, D::quotient, S::absolute_quotient, true, "z = |x|/y or z = |y|/x  drop remainder",
-     "z = a(|x|/y) or z = a(|y|/x)  drop remainder"},
-    {F::x_variable, D::one_variable, S::linear, true, " z = ax + b or z = ay + b",
+    {F::pick, D::quotient, S::absolute_quotient, true, C::none, true,
+     "z = |x|/y or z = |y|/x  drop remainder", "z = a(|x|/y) or z = a(|y|/x)  drop remainder"},
+    {F::x_variable, D::one_variable, S::linear, true, C::none, false, " z = ax + b or z = ay + b",
      " z = ax + b or z = ay + b"},
-    {F::x_variable, D::one_variable, S::absolute_linear, true, " z = a|x| + b or z = a|y| + b",
-     " z = a|x| + b or z = a|y| + b"},
-    {F::x_variable, D::one_variable, S::square_linear, true, " z = ax² + b or z = ay² + b",
-     " z = ax² + b or z = ay² + b"},
-    {F::none, D::product, S::product_linear, false, "", ""},
-    {F::none, D::product, S::absolute_product_linear, false, "", ""},
-    {F::pick, D::quotient, S::square_quotient, true, "z = x²/y or z = y²/x  drop remainder",
-     "z = a(x²/y) or z = a(y²/x)  drop remainder"},
-    {F::cubes_x_variable, D::quotient, S::cube_quotient, true,
+    {F::x_variable, D::one_variable, S::absolute_linear, true, C::none, true,
+     " z = a|x| + b or z = a|y| + b", " z = a|x| + b or z = a|y| + b"},
+    {F::x_variable, D::one_variable, S::square_linear, true, C::none, false,
+     " z = ax² + b or z = ay² + b", " z = ax² + b or z = ay² + b"},
+    {F::none, D::product, S::product_linear, false, C::none, false, "", ""},
+    {F::none, D::product, S::absolute_product_linear, false, C::none, true, "", ""},
+    {F::pick, D::quotient, S::square_quotient, true, C::none, false,
+     "z = x²/y or z = y²/x  drop remainder", "z = a(x²/y) or z = a(y²/x)  drop remainder"},
+    {F::cubes_x_variable, D::quotient, S::cube_quotient, true, C::one_variable, false,
      "z = x³/y or z = y³/x  drop remainder", "z = a(x³/y) or z = a(y³/x)  drop remainder"},
-    {F::cubes_x_variable, D::quotient, S::absolute_cube_quotient, true,
+    {F::cubes_x_variable, D::quotient, S::absolute_cube_quotient, true, C::one_variable, true,
      "z = |x³|/y or z = |y³|/x  drop remainder", "z = a(|x³|/y) or z = a(|y³|/x)  drop remainder"},
-    {F::cubes_x_variable, D::one_variable, S::cube_linear, true, " z = ax³ + b or z = ay³ + b",
-     " z = ax³ + b or z = ay³ + b"},
-    {F::cubes_x_variable, D::one_variable, S::absolute_cube_linear, true,
+    {F::cubes_x_variable, D::one_variable, S::cube_linear, true, C::one_variable, false,
+     " z = ax³ + b or z = ay³ + b", " z = ax³ + b or z = ay³ + b"},
+    {F::cubes_x_variable, D::one_variable, S::absolute_cube_linear, true, C::one_variable, true,
      " z = a|x³| + b or z = a|y³| + b", " z = a|x³| + b or z = a|y³| + b"},
-    {F::none, D::two_variables, S::linear_sum, false, "", ""},
-    {F::none, D::two_variables, S::absolute_linear_sum, false, "", ""},
-    {F::none, D::two_variables, S::square_sum, false, "", ""},
-    {F::none, D::two_variables, S::cube_sum, false, "", ""},
-    {F::none, D::two_variables, S::absolute_cube_sum, false, "", ""},
+    {F::none, D::two_variables, S::linear_sum, false, C::none, false, "", ""},
+    {F::none, D::two_variables, S::absolute_linear_sum, false, C::none, true, "", ""},
+    {F::none, D::two_variables, S::square_sum, false, C::none, false, "", ""},
+    {F::none, D::two_variables, S::cube_sum, false, C::both_variables, false, "", ""},
+    {F::none, D::two_variables, S::absolute_cube_sum, false, C::both_variables, true, "", ""},
 }};
 
 const FunctionFacts* facts_of(int function_number) {
@@ -286,6 +290,16 @@ bool drew_second_form(const Problem& problem, int function_number) {
         case FormDraw::none: return false;
     }
     return false;
+}
+
+Cubed cubed_of(int function_number) {
+    const FunctionFacts* facts = facts_of(function_number);
+    return facts != nullptr ? facts->cubed : Cubed::none;
+}
+
+bool takes_absolute_values(int function_number) {
+    const FunctionFacts* facts = facts_of(function_number);
+    return facts != nullptr && facts->absolute;
 }
 
 const char* hint_family_of(int function_number, bool savantor) {

@@ -32,6 +32,13 @@ enum class Family {
     two_variables,  // z = a·term + b·term + c
 };
 
+// Which variables of a function are cubed, and so drawn from the small ranges.
+enum class Cubed {
+    none,
+    one_variable,  // the variable of the drawn form (cubes_x_variable)
+    both_variables,
+};
+
 // The shape of the computation lines of a function's worked solution.
 enum class StepShape {
     maximum_minimum,
@@ -115,6 +122,9 @@ StepShape step_shape_of(int function_number);
 // Whether the second form writes the first with x and y exchanged (y/x, ay + b, ...), as
 // opposed to naming another rule (minimum) or having no second form.
 bool second_form_exchanges_variables(int function_number);
+Cubed cubed_of(int function_number);
+// Whether the function works on absolute values (|x|, |xy|, |x³|, ...).
+bool takes_absolute_values(int function_number);
 // How the first hint of the Algebra Game names both forms of a function, below or at the
 // Savantor level; empty where the first hint names the form itself.
 const char* hint_family_of(int function_number, bool savantor);
