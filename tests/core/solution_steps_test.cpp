@@ -21,24 +21,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Sets the one field that chooses the form of this function, leaving the others as drawn.
-void set_form(Problem& problem, bool second) {
-    switch (problem.function_number) {
-        case 1:
-        case 2:
-        case 5:
-        case 6:
-        case 12: problem.variant_pick = second ? 1 : 0; break;
-        case 7:
-        case 8:
-        case 9: problem.uses_x_variable = !second; break;
-        case 13:
-        case 14:
-        case 15:
-        case 16: problem.cubes_x_variable = !second; break;
-        default: break;
-    }
-}
+using testing::set_form;
 
 // A problem whose column `column` holds (x, y, z); every other column holds values the
 // walkthrough must not read.

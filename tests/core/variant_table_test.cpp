@@ -32,6 +32,19 @@ TEST(VariantTable, EachFunctionAndFormNamesTheOracleCode) {
     }
 }
 
+// The draw that chooses the form is the one the problem's fields say it is.
+TEST(VariantTable, TheFormIsReadFromTheDrawThatChoosesIt) {
+    for (int function = 1; function <= function_count; ++function) {
+        SCOPED_TRACE(function);
+        for (const bool second : {false, true}) {
+            Problem p;
+            p.function_number = function;
+            testing::set_form(p, second);
+            EXPECT_EQ(drew_second_form(p, function), second && oracle_two_forms(function));
+        }
+    }
+}
+
 TEST(VariantTable, DivisorsAreThoseOfTheQuotients) {
     for (int code = 1; code <= variant_count; ++code) {
         SCOPED_TRACE(code);

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "game/problem.h"
+
 namespace varodex::testing {
 
 // z of variant code 1..33 (C++ division drops the remainder toward zero).
@@ -73,6 +75,25 @@ inline int oracle_first_code(int function) {
 
 inline int oracle_variant_code(int function, bool second) {
     return oracle_first_code(function) + (second && oracle_two_forms(function) ? 1 : 0);
+}
+
+// Sets the one field that chooses the form of this function, leaving the others as drawn.
+inline void set_form(Problem& problem, bool second) {
+    switch (problem.function_number) {
+        case 1:
+        case 2:
+        case 5:
+        case 6:
+        case 12: problem.variant_pick = second ? 1 : 0; break;
+        case 7:
+        case 8:
+        case 9: problem.uses_x_variable = !second; break;
+        case 13:
+        case 14:
+        case 15:
+        case 16: problem.cubes_x_variable = !second; break;
+        default: break;
+    }
 }
 
 }  // namespace varodex::testing
