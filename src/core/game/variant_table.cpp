@@ -20,9 +20,8 @@ int quotient(int numerator, int divisor) {
     return divide(numerator, divisor).value;
 }
 
-// The half is computed in double, kept in single, then truncated.
 int half(int sum) {
-    return static_cast<int>(std::trunc(static_cast<float>(sum * 0.5)));
+    return divide(sum, 2).value;
 }
 
 // a times the maximum (or minimum) of the two values: the comparison is on the values
