@@ -1,5 +1,7 @@
-// What each of the 33 variants is: its function, its form, its divisor and its z. Every
-// other part of the game asks this table rather than deciding for itself.
+// What each of the 33 variants is: its function, its form, its divisor, its z and the pieces
+// of its formula, hints and Choose Formula text; and for each of the 21 functions how its
+// form and parameters are drawn and how its worked solution is shaped. Every other part of
+// the game asks this table rather than deciding for itself.
 #pragma once
 
 #include <array>
