@@ -10,58 +10,14 @@
 #include "game/generator.h"
 #include "game/presentation.h"
 #include "support/fakes.h"
+#include "support/variant_oracle.h"
 
 namespace varodex {
 namespace {
 
-// The formulas written out once more in plain integer arithmetic (C++ division drops the
-// remainder toward zero).
-int expected_z(int code, int a, int b, int c, int x, int y) {
-    const int ax = std::abs(x), ay = std::abs(y);
-    switch (code) {
-        case 1: return a * std::max(x, y);
-        case 2: return a * std::min(x, y);
-        case 3: return a * std::max(ax, ay);
-        case 4: return a * std::min(ax, ay);
-        case 5: return a + (x + y) / 2;
-        case 6: return a + (ax + ay) / 2;
-        case 7: return a * (x / y);
-        case 8: return a * (y / x);
-        case 9: return a * (ax / y);
-        case 10: return a * (ay / x);
-        case 11: return a * x + b;
-        case 12: return a * y + b;
-        case 13: return a * ax + b;
-        case 14: return a * ay + b;
-        case 15: return a * x * x + b;
-        case 16: return a * y * y + b;
-        case 17: return a * x * y + b;
-        case 18: return a * ax * ay + b;
-        case 19: return a * (x * x / y);
-        case 20: return a * (y * y / x);
-        case 21: return a * (x * x * x / y);
-        case 22: return a * (y * y * y / x);
-        case 23: return a * (ax * ax * ax / y);
-        case 24: return a * (ay * ay * ay / x);
-        case 25: return a * x * x * x + b;
-        case 26: return a * y * y * y + b;
-        case 27: return a * ax * ax * ax + b;
-        case 28: return a * ay * ay * ay + b;
-        case 29: return a * x + b * y + c;
-        case 30: return a * ax + b * ay + c;
-        case 31: return a * x * x + b * y * y + c;
-        case 32: return a * x * x * x + b * y * y * y + c;
-        case 33: return a * ax * ax * ax + b * ay * ay * ay + c;
-        default: ADD_FAILURE() << "no variant " << code; return 0;
-    }
-}
-
-bool divides_by_x(int code) {
-    return code == 8 || code == 10 || code == 20 || code == 22 || code == 24;
-}
-bool divides_by_y(int code) {
-    return code == 7 || code == 9 || code == 19 || code == 21 || code == 23;
-}
+using testing::oracle_divides_by_x;
+using testing::oracle_divides_by_y;
+using testing::oracle_z;
 
 int highest_function(int game_code) {
     if (game_code < 200) return game_code - 100;
@@ -98,19 +54,19 @@ void check_problem(const Problem& p, const SharedState& state) {
     }
 
     EXPECT_TRUE(std::is_sorted(p.x_values.begin(), p.x_values.end()));
-    EXPECT_EQ(p.x_values[3], divides_by_x(p.variant_code) ? 1 : 0);
+    EXPECT_EQ(p.x_values[3], oracle_divides_by_x(p.variant_code) ? 1 : 0);
     for (int k = 0; k < 8; ++k) {
         const int x = p.x_values[k], y = p.y_values[k];
-        if (divides_by_x(p.variant_code)) {
+        if (oracle_divides_by_x(p.variant_code)) {
             ASSERT_NE(x, 0);
         }
-        if (divides_by_y(p.variant_code)) {
+        if (oracle_divides_by_y(p.variant_code)) {
             ASSERT_NE(y, 0);
         }
         if (f <= 2) {
             EXPECT_NE(std::abs(x), std::abs(y));
         }
-        EXPECT_EQ(p.z_values[k], expected_z(p.variant_code, p.param_a, p.param_b, p.param_c, x, y))
+        EXPECT_EQ(p.z_values[k], oracle_z(p.variant_code, p.param_a, p.param_b, p.param_c, x, y))
             << "column " << k + 1;
     }
 

@@ -14,30 +14,14 @@
 #include "state/number_text.h"
 #include "state/shared_state.h"
 #include "support/fakes.h"
+#include "support/variant_oracle.h"
 
 namespace varodex {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-// Sets the one field that chooses the form of this function, leaving the others as drawn.
-void set_form(Problem& problem, bool second) {
-    switch (problem.function_number) {
-        case 1:
-        case 2:
-        case 5:
-        case 6:
-        case 12: problem.variant_pick = second ? 1 : 0; break;
-        case 7:
-        case 8:
-        case 9: problem.uses_x_variable = !second; break;
-        case 13:
-        case 14:
-        case 15:
-        case 16: problem.cubes_x_variable = !second; break;
-        default: break;
-    }
-}
+using testing::set_form;
 
 // A problem whose column `column` holds (x, y, z); every other column holds values the
 // walkthrough must not read.
@@ -441,44 +425,10 @@ int nonzero_draw(Random& r, int limit) {
     return v > -1 ? v + 1 : v;
 }
 
-bool divides_by_y(int function, bool second) {
-    return (function == 5 || function == 6 || function == 12 || function == 13 || function == 14) &&
-           !second;
-}
-bool divides_by_x(int function, bool second) {
-    return (function == 5 || function == 6 || function == 12 || function == 13 || function == 14) &&
-           second;
-}
-
+// z of the function in its first or second form, from the tests' own formulas.
 int reference_z(const Problem& p, bool second, int x, int y) {
-    const int a = p.param_a, b = p.param_b, c = p.param_c;
-    if (second && p.function_number >= 5 && p.function_number <= 16) std::swap(x, y);
-    const auto cube = [](int v) { return v * v * v; };
-    switch (p.function_number) {
-        case 1: return a * (second ? std::min(x, y) : std::max(x, y));
-        case 2:
-            return a * (second ? std::min(std::abs(x), std::abs(y))
-                               : std::max(std::abs(x), std::abs(y)));
-        case 3: return a + static_cast<int>(div_trunc(x + y, 2));
-        case 4: return a + static_cast<int>(div_trunc(std::abs(x) + std::abs(y), 2));
-        case 5: return a * static_cast<int>(div_trunc(x, y));
-        case 6: return a * static_cast<int>(div_trunc(std::abs(x), y));
-        case 7: return a * x + b;
-        case 8: return a * std::abs(x) + b;
-        case 9: return a * x * x + b;
-        case 10: return a * x * y + b;
-        case 11: return a * std::abs(x * y) + b;
-        case 12: return a * static_cast<int>(div_trunc(x * x, y));
-        case 13: return a * static_cast<int>(div_trunc(cube(x), y));
-        case 14: return a * static_cast<int>(div_trunc(std::abs(cube(x)), y));
-        case 15: return a * cube(x) + b;
-        case 16: return a * std::abs(cube(x)) + b;
-        case 17: return a * x + b * y + c;
-        case 18: return a * std::abs(x) + b * std::abs(y) + c;
-        case 19: return a * x * x + b * y * y + c;
-        case 20: return a * cube(x) + b * cube(y) + c;
-        default: return a * std::abs(cube(x)) + b * std::abs(cube(y)) + c;
-    }
+    return testing::oracle_z(testing::oracle_variant_code(p.function_number, second), p.param_a,
+                             p.param_b, p.param_c, x, y);
 }
 
 // A problem as the game could make it: values in the standard ranges, the cubed variables
@@ -509,8 +459,9 @@ Problem random_problem(Random& r) {
     for (int k = 0; k < table_columns; ++k) {
         int x = random_integer(r, small_x ? -5 : -9, small_x ? 5 : 9);
         int y = random_integer(r, small_y ? -5 : -9, small_y ? 5 : 9);
-        if (divides_by_y(function, second) && y == 0) y = 1;
-        if (divides_by_x(function, second) && x == 0) x = 1;
+        const int code = testing::oracle_variant_code(function, second);
+        if (testing::oracle_divides_by_y(code) && y == 0) y = 1;
+        if (testing::oracle_divides_by_x(code) && x == 0) x = 1;
         if (function <= 2 && std::abs(x) == std::abs(y)) y += 10;
         const auto i = static_cast<std::size_t>(k);
         p.x_values[i] = x;

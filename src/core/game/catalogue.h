@@ -1,12 +1,12 @@
-// The 21 functions of two variables, their 33 variants and the texts that name them.
+// The texts that name the 21 functions of two variables, and the variant table read by
+// function and by code.
 #pragma once
 
 #include <string>
 
-namespace varodex {
+#include "game/variant_table.h"
 
-inline constexpr int function_count = 21;
-inline constexpr int variant_count = 33;
+namespace varodex {
 
 // The text after "Practice Game" in the title of function n (1..21).
 const std::string& function_name(int function_number);
@@ -14,7 +14,7 @@ const std::string& function_name(int function_number);
 // The caption of the practice menu entry of function n (1..21).
 const std::string& practice_menu_caption(int function_number);
 
-// The text of variant code 1..33 among the Choose Formula choices.
+// The text of variant code 1..33 among the Choose Formula choices (from the variant table).
 const std::string& variant_choice_text(int variant_code);
 
 // The same at the Savantor level, where a multiplies or is added.

@@ -6,6 +6,7 @@
 
 #include "game/answers.h"
 #include "game/catalogue.h"
+#include "game/variant_table.h"
 #include "state/shared_state.h"
 
 namespace varodex {
@@ -45,8 +46,11 @@ void fill_answers(Problem& problem, int game_code, int way_to_play, Random& rand
     const std::vector<int> shown = shown_z_values(problem, way_to_play);
     problem.answer_values = fill_answers_by_step(problem.correct_answer, shown, random);
 
-    if (problem.function_number == 2) problem.distractor_value = std::abs(problem.distractor_value);
-    const bool with_distractor = problem.function_number == 1 || problem.function_number == 2;
+    const int f = problem.function_number;
+    const bool with_distractor = family_of(f) == Family::max_min;
+    if (with_distractor && takes_absolute_values(f)) {
+        problem.distractor_value = std::abs(problem.distractor_value);
+    }
     if (with_distractor && game_code < savantor_code) {
         problem.answer_values =
             fill_answers_with_distractor(problem.distractor_value, problem.correct_answer, random);

@@ -4,31 +4,10 @@
 #include <algorithm>
 
 #include "game/step_lines.h"
+#include "game/variant_table.h"
 #include "state/shared_state.h"
 
 namespace varodex {
-
-namespace {
-
-bool second_form(const Problem& problem, int function_number) {
-    switch (function_number) {
-        case 1:
-        case 2:
-        case 5:
-        case 6:
-        case 12: return problem.variant_pick == 1;
-        case 7:
-        case 8:
-        case 9: return !problem.uses_x_variable;
-        case 13:
-        case 14:
-        case 15:
-        case 16: return !problem.cubes_x_variable;
-        default: return false;
-    }
-}
-
-}  // namespace
 
 SolutionSteps solution_steps(const Problem& problem, int way_to_play) {
     const bool formula_way = way_to_play == choose_formula_way || way_to_play == figure_formula_way;
@@ -49,7 +28,7 @@ SolutionSteps solution_steps(const Problem& problem, int way_to_play) {
     in.a = problem.param_a;
     in.b = problem.param_b;
     in.c = problem.param_c;
-    in.second_form = second_form(problem, function_number);
+    in.second_form = drew_second_form(problem, function_number);
     in.formula_way = formula_way;
 
     SolutionSteps steps;

@@ -1,11 +1,11 @@
 // The texts of the worked solutions: what follows "Step k." on each line, function by function.
 #include "game/step_lines.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
+#include "game/variant_table.h"
 #include "state/number_text.h"
 
 namespace varodex {
@@ -28,26 +28,14 @@ std::string join(std::initializer_list<Piece> pieces) {
     return line;
 }
 
-struct Quotient {
-    int value;
-    bool remainder;
-};
-
-// Single precision and truncated toward zero, as the table's own z values are computed.
-Quotient divide(int dividend, int divisor) {
-    const float real = static_cast<float>(dividend) / static_cast<float>(divisor);
-    const int value = static_cast<int>(std::trunc(real));
-    return {value, real != static_cast<float>(value)};
-}
-
 // The table shows a zero divisor as 1, so a zero can only come from a hand-made problem;
 // reading it as 1 keeps the division defined.
 int shown_divisor(int divisor) {
     return divisor == 0 ? 1 : divisor;
 }
 
-// The letters of the two variables as the line names them; the second form of functions
-// 5 to 16 exchanges them (and the values) everywhere.
+// The letters of the two variables as the line names them; a second form that exchanges the
+// variables (y/x, ay + b, ...) exchanges them (and the values) everywhere.
 struct Letters {
     std::string x;
     std::string y;
@@ -317,22 +305,22 @@ Lines linear_sum(const StepInputs& in, bool absolute) {
 
 // Functions 19 to 21: z = ax² + by² + c, ax³ + by³ + c or a|x³| + b|y³| + c, in four cases
 // by a = 1 and b = 1.
-Lines power_sum(const StepInputs& in, int function_number) {
-    const bool absolute = function_number == 21;
+Lines power_sum(const StepInputs& in, StepShape shape) {
+    const bool absolute = shape == StepShape::absolute_cube_sum;
     std::string tx;
     std::string ty;
     std::string x_line;
     std::string y_line;
     int vx = 0;
     int vy = 0;
-    if (function_number == 19) {
+    if (shape == StepShape::square_sum) {
         tx = "x²";
         ty = "y²";
         x_line = square_line("x", in.x);
         y_line = square_line("y", in.y);
         vx = in.x * in.x;
         vy = in.y * in.y;
-    } else if (function_number == 20) {
+    } else if (shape == StepShape::cube_sum) {
         tx = "x³";
         ty = "y³";
         x_line = cube_line("x", in.x);
@@ -387,34 +375,36 @@ Lines power_sum(const StepInputs& in, int function_number) {
 std::vector<std::string> computation_step_texts(int function_number, const StepInputs& in) {
     StepInputs values = in;
     Letters letters{"x", "y"};
-    if (in.second_form && function_number >= 5 && function_number <= 16) {
+    if (in.second_form && second_form_exchanges_variables(function_number)) {
         std::swap(values.x, values.y);
         std::swap(letters.x, letters.y);
     }
-    switch (function_number) {
-        case 1: return maximum_minimum(values);
-        case 2: return absolute_maximum_minimum(values);
-        case 3: return average(values);
-        case 4: return absolute_average(values);
-        case 5: return quotient(values);
-        case 6: return absolute_quotient(values);
-        case 7: return linear(values, letters);
-        case 8: return absolute_linear(values, letters);
-        case 9: return square_linear(values, letters);
-        case 10: return product_linear(values);
-        case 11: return absolute_product_linear(values);
-        case 12: return square_quotient(values, letters);
-        case 13: return cube_quotient(values, letters);
-        case 14: return absolute_cube_quotient(values, letters);
-        case 15: return cube_linear(values, letters);
-        case 16: return absolute_cube_linear(values, letters);
-        case 17: return linear_sum(values, false);
-        case 18: return linear_sum(values, true);
-        case 19:
-        case 20:
-        case 21: return power_sum(values, function_number);
-        default: return {};
+    const StepShape shape = step_shape_of(function_number);
+    switch (shape) {
+        case StepShape::maximum_minimum: return maximum_minimum(values);
+        case StepShape::absolute_maximum_minimum: return absolute_maximum_minimum(values);
+        case StepShape::average: return average(values);
+        case StepShape::absolute_average: return absolute_average(values);
+        case StepShape::quotient: return quotient(values);
+        case StepShape::absolute_quotient: return absolute_quotient(values);
+        case StepShape::linear: return linear(values, letters);
+        case StepShape::absolute_linear: return absolute_linear(values, letters);
+        case StepShape::square_linear: return square_linear(values, letters);
+        case StepShape::product_linear: return product_linear(values);
+        case StepShape::absolute_product_linear: return absolute_product_linear(values);
+        case StepShape::square_quotient: return square_quotient(values, letters);
+        case StepShape::cube_quotient: return cube_quotient(values, letters);
+        case StepShape::absolute_cube_quotient: return absolute_cube_quotient(values, letters);
+        case StepShape::cube_linear: return cube_linear(values, letters);
+        case StepShape::absolute_cube_linear: return absolute_cube_linear(values, letters);
+        case StepShape::linear_sum: return linear_sum(values, false);
+        case StepShape::absolute_linear_sum: return linear_sum(values, true);
+        case StepShape::square_sum:
+        case StepShape::cube_sum:
+        case StepShape::absolute_cube_sum: return power_sum(values, shape);
+        case StepShape::none: return {};
     }
+    return {};
 }
 
 }  // namespace varodex

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "game/variant_table.h"
+
 namespace varodex {
 
 namespace {
@@ -30,10 +32,6 @@ void redraw_small(std::array<int, table_columns>& values, Random& random) {
     for (std::size_t k = 0; k < table_columns; ++k) {
         values[k] = k == zero_column ? 0 : draw_in(small_ranges[k], random);
     }
-}
-
-bool cubes_function(int function_number) {
-    return function_number >= 13 && function_number <= 16;
 }
 
 // Takes the drawn y values out in random order, at most 1000 picks. Should the picks run
@@ -65,12 +63,16 @@ Table draw_table(int function_number, Random& random) {
         table.y_values[k] = draw_in(standard_ranges[k], random);
     }
 
-    if (cubes_function(function_number)) {
-        table.cubes_x_variable = random_integer(random, 1, 2) != 2;
-        redraw_small(table.cubes_x_variable ? table.x_values : table.y_values, random);
-    } else if (function_number == 20 || function_number == 21) {
-        redraw_small(table.x_values, random);
-        redraw_small(table.y_values, random);
+    switch (cubed_of(function_number)) {
+        case Cubed::one_variable:
+            table.cubes_x_variable = random_integer(random, 1, 2) != 2;
+            redraw_small(table.cubes_x_variable ? table.x_values : table.y_values, random);
+            break;
+        case Cubed::both_variables:
+            redraw_small(table.x_values, random);
+            redraw_small(table.y_values, random);
+            break;
+        case Cubed::none: break;
     }
 
     table.y_values = shuffled(table.y_values, random);
@@ -103,7 +105,7 @@ void arrange_table(Table& table, int function_number) {
 
     // Where |x| = |y| the maximum and the minimum would give the same z. A y of -5 moved
     // up by 10 is 5 and still as large as x, so it moves up once more.
-    if (function_number == 1 || function_number == 2) {
+    if (family_of(function_number) == Family::max_min) {
         for (std::size_t k = 0; k < table_columns; ++k) {
             while (std::abs(x[k]) == std::abs(y[k])) y[k] += 10;
         }
