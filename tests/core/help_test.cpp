@@ -3,10 +3,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/help_request.h"
 #include "shell/help_topics.h"
 #include "shell/help_viewer.h"
 #include "shell/print_layout.h"
+#include "state/help_request.h"
 #include "support/case_names.h"
 #include "support/fakes.h"
 

@@ -1,18 +1,13 @@
-// The texts that name the 21 functions of two variables, and the variant table read by
-// function and by code.
+// The variant table read by function and by code, beside the texts that name the 21
+// functions.
 #pragma once
 
 #include <string>
 
 #include "game/variant_table.h"
+#include "state/function_names.h"
 
 namespace varodex {
-
-// The text after "Practice Game" in the title of function n (1..21).
-const std::string& function_name(int function_number);
-
-// The caption of the practice menu entry of function n (1..21).
-const std::string& practice_menu_caption(int function_number);
 
 // The text of variant code 1..33 among the Choose Formula choices (from the variant table).
 const std::string& variant_choice_text(int variant_code);

@@ -2,7 +2,7 @@
 
 #include "game/game_screen_menu.h"
 #include "game/game_screen_texts.h"
-#include "shell/help_request.h"
+#include "state/help_request.h"
 #include "state/number_text.h"
 
 namespace varodex {

@@ -17,8 +17,8 @@
 #include "platform/random.h"
 #include "platform/sounds.h"
 #include "platform/window_host.h"
-#include "players/records_file.h"
 #include "screen/menu.h"
+#include "state/records_port.h"
 #include "state/shared_state.h"
 #include "state/sound_board.h"
 

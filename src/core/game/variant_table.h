@@ -8,10 +8,10 @@
 #include <string>
 
 #include "game/problem.h"
+#include "state/function_names.h"
 
 namespace varodex {
 
-inline constexpr int function_count = 21;
 inline constexpr int variant_count = 33;
 
 // Which draw of a problem chooses between the two forms of a function.

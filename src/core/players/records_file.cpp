@@ -244,11 +244,6 @@ RecordsProblem startup_records_problem(const RecordsProblem& opened, const Recor
             read.error};
 }
 
-MessageBoxRequest records_problem_box(const RecordsProblem& problem) {
-    return {problem.message, "Player Records", DialogIcon::exclamation, DialogButtons::ok,
-            DialogButton::ok};
-}
-
 RecordsFile::RecordsFile(const std::filesystem::path& folder, DiskSync disk_sync)
     : path_(folder / file_name), disk_sync_(disk_sync) {}
 

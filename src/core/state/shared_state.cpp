@@ -1,6 +1,6 @@
 #include "state/shared_state.h"
 
-#include "game/catalogue.h"
+#include "state/function_names.h"
 #include "state/number_text.h"
 
 namespace varodex {

@@ -1,4 +1,4 @@
-#include "shell/help_request.h"
+#include "state/help_request.h"
 
 namespace varodex {
 
