@@ -1,6 +1,5 @@
 #include "players/record_line.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <limits>
