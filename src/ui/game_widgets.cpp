@@ -1,3 +1,4 @@
+// The game screen's picture and square widgets, drawn from the artwork at their size.
 #include "game_widgets.h"
 
 #include <QPainter>

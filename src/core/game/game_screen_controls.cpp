@@ -1,3 +1,4 @@
+// The game screen's controls at their design places, captions and colours when it opens.
 #include "game/game_screen_controls.h"
 
 #include "game/game_screen_texts.h"

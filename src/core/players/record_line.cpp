@@ -1,3 +1,4 @@
+// Reads and writes one line of the records file, field by field.
 #include "players/record_line.h"
 
 #include <cstdint>

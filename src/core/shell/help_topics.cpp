@@ -1,3 +1,4 @@
+// The table of help topics and glossary entries, looked up by number.
 #include "shell/help_topics.h"
 
 namespace varodex {

@@ -1,3 +1,4 @@
+// Lays a help topic out in lines and pages for the printer.
 #include "shell/print_layout.h"
 
 namespace varodex {
