@@ -1,4 +1,4 @@
-// The game screen's picture and square widgets, drawn from the artwork at their size.
+// Paints the game screen's pictures from the artwork at their size, and its outlined frames.
 #include "game_widgets.h"
 
 #include <QPainter>

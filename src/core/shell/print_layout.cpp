@@ -1,4 +1,4 @@
-// Lays a help topic out in lines and pages for the printer.
+// Breaks a help topic into the lines the printer gets: its title, an empty line, then the text.
 #include "shell/print_layout.h"
 
 namespace varodex {
