@@ -1,3 +1,4 @@
+// Runs `varodex --report`: reads the records, writes the PDF and reports what went wrong.
 #include "report_command.h"
 
 #include <QApplication>

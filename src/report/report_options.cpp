@@ -1,3 +1,4 @@
+// Reads the command line of a report run: the records path, the PDF file and the page size.
 #include "report_options.h"
 
 #include <charconv>

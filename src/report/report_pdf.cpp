@@ -1,3 +1,4 @@
+// Paints the progress report's table and player pages onto PDF pages with Qt.
 #include "report_pdf.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,3 +1,4 @@
+// Plays the game's sound effects through Qt Multimedia.
 #include "qt_sound.h"
 
 #include <QApplication>

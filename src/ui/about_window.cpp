@@ -1,3 +1,4 @@
+// Shows the about box on the splash picture and closes it at a click.
 #include "about_window.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// Makes, shows and closes the Qt window of each presenter the program opens.
 #include "app_windows.h"
 
 #include <QApplication>

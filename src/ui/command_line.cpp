@@ -1,3 +1,4 @@
+// Reads the program's command line: a report run or a game, and where the records are.
 #include "command_line.h"
 
 #include <QCommandLineParser>

@@ -1,3 +1,4 @@
+// Copies a control's data onto its widget, and a menu's data onto a menu bar.
 #include "control_view.h"
 
 #include <QAbstractButton>

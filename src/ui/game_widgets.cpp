@@ -1,3 +1,4 @@
+// Paints the game screen's pictures from the artwork at their size, and its outlined frames.
 #include "game_widgets.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// The game screen window: redraws what changed in its presenter and forwards clicks and keys.
 #include "game_window.h"
 
 #include <algorithm>

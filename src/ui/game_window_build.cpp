@@ -250,10 +250,6 @@ void GameWindow::build_answer_area(QWidget* client) {
     explanation_->setObjectName(QStringLiteral("combat_answer_explanation"));
     explanation_->setWordWrap(true);
     explanation_->setProperty("fitted_by_window", true);
-    QLabel* wrong =
-        add_label(client, of(&C::wrong_answer_label), sans_serif(18), top_left, true, false);
-    wrong->setObjectName(QStringLiteral("wrong_answer_label"));
-    wrong->setWordWrap(true);
 }
 
 void GameWindow::build_feedback(QWidget* client) {

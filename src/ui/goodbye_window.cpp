@@ -1,3 +1,4 @@
+// Shows the goodbye screen and ends the program when it goes.
 #include "goodbye_window.h"
 
 #include <QCloseEvent>

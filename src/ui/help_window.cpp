@@ -1,3 +1,4 @@
+// Shows one help topic with its Print and OK buttons.
 #include "help_window.h"
 
 #include <QDir>

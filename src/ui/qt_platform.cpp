@@ -1,3 +1,4 @@
+// The clock, chance, sounds, message boxes and printer of the game, done with Qt.
 #include "qt_platform.h"
 
 #include "first_window_watch.h"

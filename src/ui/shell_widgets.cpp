@@ -1,3 +1,4 @@
+// The fonts, pictures, hand pointer, labels and centring the shell's windows share.
 #include "shell_widgets.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// Shows the sign-in presenter's controls and passes on the player's typing and clicks.
 #include "sign_in_window.h"
 
 #include <QAbstractListModel>

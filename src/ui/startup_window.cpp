@@ -1,3 +1,4 @@
+// Shows the borderless splash and ticks once a second until sign-in takes over.
 #include "startup_window.h"
 
 #include <QCloseEvent>

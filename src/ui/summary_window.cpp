@@ -1,3 +1,4 @@
+// The score summary window: draws its presenter's controls and forwards clicks and menus.
 #include "summary_window.h"
 
 #include <QCloseEvent>

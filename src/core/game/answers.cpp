@@ -1,3 +1,4 @@
+// Fills the five answer squares: the right answer among four wrong ones, in ascending order.
 #include "game/answers.h"
 
 #include "state/number_text.h"

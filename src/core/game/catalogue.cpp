@@ -1,3 +1,4 @@
+// Looks up a variant's choice texts and function, and counts the variants up to a function.
 #include "game/catalogue.h"
 
 namespace varodex {

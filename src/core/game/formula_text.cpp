@@ -1,3 +1,4 @@
+// Writes a problem's formula with its parameters filled in, for Calculate Value.
 #include "game/formula_text.h"
 
 #include "game/variant_table.h"

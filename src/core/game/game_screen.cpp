@@ -1,3 +1,4 @@
+// The game screen's opening layout, its menu clicks, its close box and its mouse handlers.
 #include "game/game_screen.h"
 
 #include "game/game_screen_menu.h"

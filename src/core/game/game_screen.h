@@ -79,10 +79,10 @@ public:
     // A click on a Combat player, score or instruction label.
     void player_label_click();
 
+private:
     void restart_game_screen();
     void show_solution_steps();
 
-private:
     // Opening steps.
     void place_combat_labels();
     void place_answer_rows();

@@ -1,3 +1,4 @@
+// The game screen's controls at their design places, captions and colours when it opens.
 #include "game/game_screen_controls.h"
 
 #include "game/game_screen_texts.h"
@@ -114,7 +115,6 @@ void design_feedback(GameScreenControls& c) {
         c.Big_red_X[n] = hidden(place(0, 0, 36, 30));
     }
     // Designed outside the client area, so it is never seen.
-    c.wrong_answer_label = label(wrong_answer_text, place(640, 0, 306, 59), red);
     c.combat_answer_explanation =
         hidden(label(combat_answer_explanation_text, place(0, 0, 283, 41), black));
     c.puzzle_square_yellow = hidden(place(0, 0, 36, 23));

@@ -37,7 +37,6 @@ enum class Alignment { left, centre, right };
 
 struct TimerControl {
     int interval_ms = 100;
-    bool enabled = true;
     friend bool operator==(const TimerControl&, const TimerControl&) = default;
 };
 
@@ -74,7 +73,6 @@ struct GameScreenControls {
     // Feedback.
     Control correct_image, incorrect_image;
     OneBasedArray<Control, 5> Big_red_X;
-    Control wrong_answer_label;
     Control combat_answer_explanation;
 
     // The chalk board with the game-over panel.

@@ -1,3 +1,4 @@
+// Builds the game screen's menu bar and sets its check marks and enabled states from the settings.
 #include "game/game_screen_menu.h"
 
 #include <array>

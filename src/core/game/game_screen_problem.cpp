@@ -73,7 +73,6 @@ void GameScreen::new_problem() {
     game_.problem_start_time = ports_.clock.now_seconds();
     c.key_preview = state_.combat_game;
     c.form_pointer = Pointer::busy;
-    game_.problem_score = 100;
     game_.problem_running = true;
     ports_.random.reseed();
 
@@ -276,7 +275,6 @@ int GameScreen::frame_right_answer() {
 }
 
 void GameScreen::wrong_answer_score() {
-    game_.problem_score = -20;
     if (!state_.combat_game) {
         controls_.time_bonus.caption = "Time Bonus 0";
         controls_.score_label.caption = "Score " + signed_blank_number_text(-20);

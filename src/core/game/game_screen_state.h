@@ -17,10 +17,8 @@ struct GameScreenState {
     // The running problem.
     bool problem_ready = false;  // answers are taken only while true
     bool problem_running = false;
-    bool answered_wrong = false;  // freezes the time bonus
-    int problem_score = 0;
+    bool answered_wrong = false;    // freezes the time bonus
     double problem_start_time = 0;  // monotonic seconds
-    int time_bonus_points = 0;
     int hint_stage = 0;
     double hint_clock_start = 0;  // the hint delay counts from here; it waits while covered
     int feedback_ticks = 0;

@@ -23,7 +23,6 @@ inline const std::string play_again_instruction =
     "Click on the Play Again button to start another game.";
 
 inline const std::string skip_problem_caption = "Skip Problem";
-inline const std::string wrong_answer_text = "Sorry, you are wrong.  The correct answer is 18.";
 inline const std::string combat_answer_explanation_text =
     "The correct answer is shown above.  Please click on the next problem button.";
 inline const std::string p_combat_instructions_text =

@@ -36,15 +36,15 @@ int points_of(const std::string& score_text) {
 
 bool GameScreen::game_timer_needed() const {
     // A tick does nothing at all until a problem is ready.
-    return controls_.Timer1.enabled && game_.problem_ready;
+    return game_.problem_ready;
 }
 
 bool GameScreen::feedback_timer_needed() const {
     // A tick only counts while a picture or the chalk board is up; in Combat it also keeps
     // the answer and steal clocks.
     const GameScreenControls& c = controls_;
-    return c.Timer2.enabled && (c.correct_image.visible || c.incorrect_image.visible ||
-                                c.chalk_board.visible || state_.combat_game);
+    return c.correct_image.visible || c.incorrect_image.visible || c.chalk_board.visible ||
+           state_.combat_game;
 }
 
 namespace {
@@ -224,7 +224,6 @@ void GameScreen::update_time_bonus(double t) {
     } else if (t < 20) {
         bonus = static_cast<int>(round_half_even(1.6 * (20 - t)));
     }
-    game_.time_bonus_points = bonus;
     c.time_bonus.caption = "Time Bonus " + signed_blank_number_text(bonus);
     c.score_label.caption = "Score " + signed_blank_number_text(100 + bonus);
 }

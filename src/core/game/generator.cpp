@@ -1,3 +1,4 @@
+// Draws the next problem: its variant, parameters, table of columns, z values and answers.
 #include "game/generator.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Writes the four hints of a problem, each telling more about its formula than the last.
 #include "game/hint_texts.h"
 
 #include "game/variant_table.h"

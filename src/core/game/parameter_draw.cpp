@@ -1,3 +1,4 @@
+// Draws a problem's variant and its parameters a, b and c within the level's bounds.
 #include "game/parameter_draw.h"
 
 #include "game/variant_table.h"

@@ -1,3 +1,4 @@
+// Asks a column, fills the answers and lays out the formula choices for the way to play.
 #include "game/presentation.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Draws the eight (x, y) columns of a problem's table.
 #include "game/table_draw.h"
 
 #include <cstdlib>

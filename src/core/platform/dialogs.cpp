@@ -1,3 +1,4 @@
+// What Escape answers in a message box, and the question asked before quitting.
 #include "platform/dialogs.h"
 
 namespace varodex {

@@ -1,3 +1,4 @@
+// Draws a whole number in a range from the game's source of chance.
 #include "platform/random.h"
 
 #include <cmath>

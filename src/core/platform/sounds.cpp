@@ -1,3 +1,4 @@
+// Names the sound file each of the game's seven effects plays.
 #include "platform/sounds.h"
 
 namespace varodex {

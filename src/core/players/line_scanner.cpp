@@ -1,3 +1,4 @@
+// Reads a text file a buffer at a time and hands back its whole lines.
 #include "players/line_scanner.h"
 
 namespace varodex {

@@ -1,3 +1,4 @@
+// Collects the distinct player names from the records, found by hash in one flat table.
 #include "players/name_set.h"
 
 namespace varodex {

@@ -1,6 +1,6 @@
+// Reads and writes one line of the records file, field by field.
 #include "players/record_line.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <limits>

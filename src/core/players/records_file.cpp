@@ -1,3 +1,4 @@
+// Appends finished games to the player records file and reads players and histories back.
 #include "players/records_file.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// The sign-in presenter: the player list, the name box, OK and the message for a new name.
 #include "players/sign_in.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Checks, converts and case-folds the names in the records file with ICU.
 #include "players/text_encoding.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Works out each player's progress figures from their games in the records file.
 #include "report/progress_stats.h"
 
 #include <algorithm>

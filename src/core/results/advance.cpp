@@ -1,3 +1,4 @@
+// Recommends the next practice function or game level, and the question that offers it.
 #include "results/advance.h"
 
 #include "state/number_text.h"

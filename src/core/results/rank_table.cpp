@@ -1,3 +1,4 @@
+// Turns a score into one of the eight ranks on the ladder of its kind of game.
 #include "results/rank_table.h"
 
 #include <array>

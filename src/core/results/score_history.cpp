@@ -1,3 +1,4 @@
+// Works out best, recent and average scores from a player's history of one kind of game.
 #include "results/score_history.h"
 
 #include <algorithm>

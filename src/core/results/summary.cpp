@@ -1,3 +1,4 @@
+// The score summary's presenter: fills its boxes after a game and handles its menus and buttons.
 #include "results/summary.h"
 
 #include <algorithm>

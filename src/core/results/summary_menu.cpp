@@ -1,3 +1,4 @@
+// Builds the score summary's menu bar from the game screen's menus and its own captions.
 #include "results/summary_menu.h"
 
 #include <array>

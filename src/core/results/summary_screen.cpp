@@ -1,3 +1,4 @@
+// The score summary's controls at their design places when it opens.
 #include "results/summary_screen.h"
 
 namespace varodex {

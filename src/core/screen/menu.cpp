@@ -1,3 +1,4 @@
+// Makes menu entries, and finds one in a menu bar by its name and index.
 #include "screen/menu.h"
 
 namespace varodex {

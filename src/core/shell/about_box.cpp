@@ -1,3 +1,4 @@
+// The about box's presenter: its texts, and a click that closes it.
 #include "shell/about_box.h"
 
 #include "shell/branding.h"

@@ -1,3 +1,4 @@
+// Makes a presenter afresh when a presenter asks for its window, and lets it go when it closes.
 #include "shell/app.h"
 
 #include "game/game_screen.h"

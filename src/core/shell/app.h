@@ -1,6 +1,7 @@
-// The program as a whole: the shared state for the run and the flow of its windows,
-// start-up -> sign-in -> game screen <-> score summary, help and about beside them,
-// goodbye at the end. It creates each window's presenter afresh when the window is shown.
+// The program as a whole: the shared state for the run, and the windows port its presenters
+// ask for the next window through (start-up -> sign-in -> game screen <-> score summary, help
+// and about beside them, goodbye at the end; each presenter decides where its window leads).
+// It creates each window's presenter afresh when the window is shown.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// The goodbye screen's presenter: its greeting, and the end of the program when it closes.
 #include "shell/goodbye.h"
 
 namespace varodex {

@@ -1,3 +1,4 @@
+// The table of help topics and glossary entries, found by number, and their window captions.
 #include "shell/help_topics.h"
 
 namespace varodex {

@@ -1,3 +1,4 @@
+// The help viewer's presenter: loads a topic's text, prints it and closes on OK.
 #include "shell/help_viewer.h"
 
 #include "shell/help_topics.h"

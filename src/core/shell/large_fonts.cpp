@@ -1,3 +1,4 @@
+// Checks for large desktop fonts and words the message that lets the player leave.
 #include "shell/large_fonts.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Breaks a help topic into the lines the printer gets: its title, an empty line, then the text.
 #include "shell/print_layout.h"
 
 namespace varodex {

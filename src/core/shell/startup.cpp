@@ -1,3 +1,4 @@
+// The splash's presenter: prepares the run and counts three ticks before sign-in opens.
 #include "shell/startup.h"
 
 #include "shell/branding.h"

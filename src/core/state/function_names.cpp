@@ -1,3 +1,4 @@
+// The names of the 21 functions as they appear in game titles and practice menus.
 #include "state/function_names.h"
 
 #include <array>

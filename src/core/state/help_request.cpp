@@ -1,3 +1,4 @@
+// Stores the chosen help topic and asks for a fresh help viewer.
 #include "state/help_request.h"
 
 namespace varodex {

@@ -1,3 +1,4 @@
+// Captions of the game-choice menus, built once for the game screen and the summary.
 #include "state/menu_captions.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Writes numbers the way the game shows them, and the game's integer roundings.
 #include "state/number_text.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Turns a failure of the player records into the message box the player sees.
 #include "state/records_port.h"
 
 namespace varodex {

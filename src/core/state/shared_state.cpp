@@ -1,3 +1,4 @@
+// The settings each menu choice changes, and the titles and limits worked out from them.
 #include "state/shared_state.h"
 
 #include "state/function_names.h"
