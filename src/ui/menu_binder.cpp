@@ -31,14 +31,14 @@ void MenuBinder::add(QMenu* menu, const std::vector<MenuEntry>& entries) {
         if (!entry.children.empty()) {
             QMenu* sub =
                 menu ? menu->addMenu(menu_caption(entry)) : bar_->addMenu(menu_caption(entry));
-            bound_.push_back({sub->menuAction(), false});
+            bound_.push_back({sub->menuAction(), sub, false});
             add(sub, entry.children);
             continue;
         }
         QAction* action =
             menu ? menu->addAction(menu_caption(entry)) : bar_->addAction(menu_caption(entry));
         const std::size_t position = bound_.size();
-        bound_.push_back({action, false});
+        bound_.push_back({action, nullptr, false});
         // Qt flips a checkable entry by itself; put back the mark the data has.
         QObject::connect(action, &QAction::triggered, action,
                          [this, position, name = entry.name, index = entry.index] {
@@ -56,6 +56,9 @@ void MenuBinder::update(const std::vector<MenuEntry>& entries, std::size_t& next
         const QString caption = menu_caption(entry);
         if (b.action->text() != caption) b.action->setText(caption);
         if (b.action->isEnabled() != entry.enabled) b.action->setEnabled(entry.enabled);
+        // A disabled submenu greys its own entries too.
+        if (b.submenu && b.submenu->isEnabled() != entry.enabled)
+            b.submenu->setEnabled(entry.enabled);
         if (entry.children.empty()) {
             const bool checkable = checkable_(entry);
             if (b.action->isCheckable() != checkable) b.action->setCheckable(checkable);

@@ -29,7 +29,8 @@ public:
 private:
     struct Bound {
         QAction* action;
-        bool checked;  // as the data last had it
+        QMenu* submenu;  // null for a leaf
+        bool checked;    // as the data last had it
     };
 
     void add(QMenu* menu, const std::vector<MenuEntry>& entries);
