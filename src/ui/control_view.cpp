@@ -3,7 +3,6 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -118,50 +117,6 @@ void apply_control(QWidget* widget, const Control& now, const Control* before) {
         }
     }
     if (all || before->visible != now.visible) widget->setVisible(now.visible);
-}
-
-namespace {
-
-void add_entries(QMenu* menu, QMenuBar* bar, const std::vector<MenuEntry>& entries,
-                 const std::function<void(const std::string&, int)>& clicked) {
-    for (const MenuEntry& entry : entries) {
-        // Captions may hold a literal "&"; double it so Qt shows it instead of a shortcut.
-        QString caption = qs(entry.caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
-        if (!entry.children.empty()) {
-            QMenu* sub = menu ? menu->addMenu(caption) : bar->addMenu(caption);
-            sub->setEnabled(entry.enabled);
-            add_entries(sub, nullptr, entry.children, clicked);
-            continue;
-        }
-        QAction* action = menu ? menu->addAction(caption) : bar->addAction(caption);
-        action->setEnabled(entry.enabled);
-        action->setCheckable(entry.checked);
-        action->setChecked(entry.checked);
-        const std::string name = entry.name;
-        const int index = entry.index;
-        const bool checked = entry.checked;
-        // Qt flips a checkable entry by itself; the mark stays what the data says until the
-        // data changes it.
-        const auto on_trigger = [action, clicked, name, index, checked] {
-            action->setChecked(checked);
-            clicked(name, index);
-        };
-        QObject::connect(action, &QAction::triggered, action, on_trigger);
-    }
-}
-
-}  // namespace
-
-void build_menu_bar(QMenuBar* bar, const std::vector<MenuEntry>& entries,
-                    const std::function<void(const std::string&, int)>& clicked) {
-    // The submenus belong to the bar, not to its actions: take them away with the entries.
-    for (QMenu* old : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
-        old->hide();
-        old->setParent(nullptr);
-        old->deleteLater();
-    }
-    bar->clear();
-    add_entries(nullptr, bar, entries, clicked);
 }
 
 }  // namespace varodex::ui

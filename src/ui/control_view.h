@@ -1,14 +1,11 @@
-// Puts a control's data onto its widget, and builds a menu bar from the menu data.
+// Puts a control's data onto its widget.
 #pragma once
 
 #include <QCursor>
-#include <QMenuBar>
 #include <QWidget>
-#include <functional>
 #include <vector>
 
 #include "screen/control.h"
-#include "screen/menu.h"
 #include "shell_widgets.h"
 
 namespace varodex::ui {
@@ -21,9 +18,5 @@ QCursor cursor_for(Pointer pointer);
 // colours, font size and pointer (the normal pointer is the parent's). With `before`, only
 // what differs is touched, so a tick that changes nothing repaints nothing.
 void apply_control(QWidget* widget, const Control& now, const Control* before = nullptr);
-
-// Rebuilds `bar` from the entries; a click on a leaf calls `clicked(name, index)`.
-void build_menu_bar(QMenuBar* bar, const std::vector<MenuEntry>& entries,
-                    const std::function<void(const std::string&, int)>& clicked);
 
 }  // namespace varodex::ui

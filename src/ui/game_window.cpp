@@ -34,7 +34,12 @@ const QString yellow_backdrop = QStringLiteral(":/images/puzzle_square_backgroun
 }  // namespace
 
 GameWindow::GameWindow(std::shared_ptr<GameScreen> presenter, QWidget* parent)
-    : QMainWindow(parent), presenter_(std::move(presenter)) {
+    : QMainWindow(parent),
+      presenter_(std::move(presenter)),
+      // The game screen's entries show a check box only while checked.
+      menu_binder_(
+          menuBar(), [](const MenuEntry& entry) { return entry.checked; },
+          [this](const std::string& name, int index) { menu_clicked(name, index); }) {
     setWindowIcon(QIcon(QStringLiteral(":/images/icon.svg")));
     build_widgets();
     render();
@@ -146,15 +151,7 @@ void GameWindow::render() {
     render_special(now, before);
     fit_captions(now, before);
 
-    const std::vector<MenuEntry>& menu = presenter_->menu_bar();
-    if (!rendered_once_ || menu != shown_menu_) {
-        // A menu click is handled once its menu has closed: the rebuild deletes its action.
-        build_menu_bar(menuBar(), menu, [this](const std::string& name, int index) {
-            QMetaObject::invokeMethod(
-                this, [this, name, index] { menu_clicked(name, index); }, Qt::QueuedConnection);
-        });
-        shown_menu_ = menu;
-    }
+    menu_binder_.show(presenter_->menu_bar());
     shown_ = now;
     shown_revision_ = revision;
     rendered_once_ = true;

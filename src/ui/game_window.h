@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/game_screen.h"
+#include "menu_binder.h"
 
 class QCheckBox;
 class QLabel;
@@ -94,7 +95,7 @@ private:
 
     std::shared_ptr<GameScreen> presenter_;
     GameScreenControls shown_;
-    std::vector<MenuEntry> shown_menu_;
+    MenuBinder menu_binder_;
     unsigned long shown_revision_ = 0;
     bool rendered_once_ = false;
     bool busy_ = false;

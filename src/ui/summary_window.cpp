@@ -23,6 +23,16 @@ namespace varodex::ui {
 
 namespace {
 
+bool is_setting(const MenuEntry& entry) {
+    switch (entry.command) {
+        case MenuCommand::none:
+        case MenuCommand::help_topic:
+        case MenuCommand::about:
+        case MenuCommand::exit: return false;
+        default: return true;
+    }
+}
+
 QFont arial(double points, bool bold = true) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
@@ -125,10 +135,14 @@ const char* const rung_colour = "#B8F0FF";
 }  // namespace
 
 SummaryWindow::SummaryWindow(std::shared_ptr<SummaryPresenter> presenter, QWidget* parent)
-    : QMainWindow(parent), presenter_(std::move(presenter)) {
+    : QMainWindow(parent),
+      presenter_(std::move(presenter)),
+      // Only the settings carry check marks; Help entries open windows.
+      menu_binder_(menuBar(), is_setting, [this](const std::string& name, int index) {
+          forward([&] { presenter_->menu_click(name, index); });
+      }) {
     setWindowIcon(QIcon(QStringLiteral(":/images/icon.svg")));
     build_widgets();
-    build_menus();
     render();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -327,31 +341,6 @@ void SummaryWindow::build_promotion_panel(QWidget* client) {
     panel->raise();
 }
 
-void SummaryWindow::build_menus() {
-    add_menu_entries(menuBar(), presenter_->screen().menu_bar, true);
-}
-
-void SummaryWindow::add_menu_entries(QWidget* menu, const std::vector<MenuEntry>& entries,
-                                     bool tickable) {
-    for (const MenuEntry& entry : entries) {
-        if (!entry.children.empty()) {
-            auto* submenu = new QMenu(qs(entry.caption), menu);
-            menu->addAction(submenu->menuAction());
-            actions_.push_back(submenu->menuAction());
-            // Help entries open windows; only the settings carry check marks.
-            add_menu_entries(submenu, entry.children, tickable && entry.name != "help_menu");
-            continue;
-        }
-        auto* action = new QAction(qs(entry.caption), menu);
-        action->setCheckable(tickable && entry.name != "Exit_menu");
-        menu->addAction(action);
-        actions_.push_back(action);
-        connect(action, &QAction::triggered, this, [this, name = entry.name, index = entry.index] {
-            forward([&] { presenter_->menu_click(name, index); });
-        });
-    }
-}
-
 template <typename Handler>
 void SummaryWindow::forward(Handler&& handler) {
     // A handler may close this window; the host deletes it later, never inside the call.
@@ -388,24 +377,9 @@ void SummaryWindow::render() {
         render_control(rungs_[k], now.rank_name_label[k],
                        all ? nullptr : &shown_.rank_name_label[k]);
     }
-    std::size_t next = 0;
-    render_menus(now.menu_bar, next);
+    menu_binder_.show(now.menu_bar);
     shown_ = now;
     rendered_once_ = true;
-}
-
-void SummaryWindow::render_menus(const std::vector<MenuEntry>& entries, std::size_t& next) {
-    // Compared with the actions themselves: Qt ticks a checkable entry on its own when clicked.
-    for (const MenuEntry& entry : entries) {
-        if (next >= actions_.size()) return;
-        QAction* action = actions_[next++];
-        if (action->text() != qs(entry.caption)) action->setText(qs(entry.caption));
-        if (action->isEnabled() != entry.enabled) action->setEnabled(entry.enabled);
-        if (action->isCheckable() && action->isChecked() != entry.checked) {
-            action->setChecked(entry.checked);
-        }
-        render_menus(entry.children, next);
-    }
 }
 
 void SummaryWindow::center_on_screen() {

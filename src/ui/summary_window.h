@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "menu_binder.h"
 #include "results/summary.h"
 
 class QAction;
@@ -44,8 +45,6 @@ private:
     void build_rank_panels(QWidget* client);
     void build_bottom(QWidget* client);
     void build_promotion_panel(QWidget* client);
-    void build_menus();
-    void add_menu_entries(QWidget* menu, const std::vector<MenuEntry>& entries, bool tickable);
 
     QLabel* bound_label(QWidget* parent, Member member, const QFont& font, const char* colour,
                         Qt::Alignment alignment);
@@ -55,7 +54,6 @@ private:
     template <typename Handler>
     void forward(Handler&& handler);
     void render();
-    void render_menus(const std::vector<MenuEntry>& entries, std::size_t& next);
     void render_control(QWidget* widget, const Control& now, const Control* before);
     void center_on_screen();
 
@@ -66,7 +64,7 @@ private:
     std::vector<std::pair<Member, QWidget*>> bound_;
     std::array<QLabel*, ladder_label_count> rungs_{};
     std::array<QLabel*, ladder_label_count> rung_shadows_{};
-    std::vector<QAction*> actions_;  // in the order of a walk through the menu tree
+    MenuBinder menu_binder_;
 
     // Children of the window, so a host that takes the window away can stop them.
     QTimer animation_timer_{this};

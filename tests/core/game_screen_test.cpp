@@ -1,8 +1,8 @@
 // The game screen's opening, menus, quitting, restarts, help and pressed looks.
 #include <gtest/gtest.h>
 
-#include "game/game_screen_menu.h"
 #include "game_screen_fixture.h"
+#include "state/menu_bar.h"
 
 namespace varodex::testing {
 namespace {

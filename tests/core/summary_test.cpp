@@ -6,7 +6,7 @@
 
 #include "game/catalogue.h"
 #include "results/advance.h"
-#include "results/summary_menu.h"
+#include "state/menu_bar.h"
 #include "support/case_names.h"
 #include "support/fake_records.h"
 #include "support/fakes.h"

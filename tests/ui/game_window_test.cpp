@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -343,6 +344,18 @@ private slots:
         QCOMPARE(state.way_to_play, figure_formula_way);
         QVERIFY(windows.is_open(WindowKind::game_screen));
         QVERIFY(dialogs.shown.empty());
+    }
+
+    void a_menu_click_is_handled_at_once_and_its_action_lives_on() {
+        open(11);
+        QPointer<QAction> off = menu_action(QStringLiteral("Off"));
+        QVERIFY(!off.isNull());
+        off->trigger();
+        // No event loop has run: the click reached the presenter inside the trigger.
+        QVERIFY(!state.sound_on);
+        QVERIFY(!off.isNull());
+        QVERIFY(off->isChecked());
+        QVERIFY(!menu_action(QStringLiteral("On"))->isChecked());
     }
 
     void combat_labels_beep_when_clicked() {

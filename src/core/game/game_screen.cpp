@@ -1,9 +1,8 @@
 // The game screen's opening layout, its menu clicks, its close box and its mouse handlers.
 #include "game/game_screen.h"
 
-#include "game/game_screen_menu.h"
 #include "game/game_screen_texts.h"
-#include "state/help_request.h"
+#include "state/menu_bar.h"
 #include "state/number_text.h"
 
 namespace varodex {
@@ -18,17 +17,6 @@ bool outside(int x, int y, int reach) {
     return x < 0 || x > reach || y < 0 || y > reach;
 }
 
-// A menu entry is clickable when it and every menu above it are enabled.
-const MenuEntry* find_clickable(const std::vector<MenuEntry>& entries, const std::string& name,
-                                int index) {
-    for (const MenuEntry& entry : entries) {
-        if (!entry.enabled) continue;
-        if (entry.name == name && entry.index == index) return &entry;
-        if (const MenuEntry* found = find_clickable(entry.children, name, index)) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 GameScreen::GameScreen(SharedState& state, GameScreenPorts ports, ProblemMaker make_problem)
@@ -37,7 +25,7 @@ GameScreen::GameScreen(SharedState& state, GameScreenPorts ports, ProblemMaker m
       sound_(state, ports.sounds),
       make_problem_(std::move(make_problem)),
       controls_(designed_game_screen_controls()),
-      menu_bar_(game_screen_menu_bar()) {
+      menu_bar_(build_menu_bar(MenuBarOf::game_screen)) {
     GameScreenControls& c = controls_;
     game_.restarting_screen = false;
     // Centring the window on the screen is the view's part.
@@ -46,7 +34,6 @@ GameScreen::GameScreen(SharedState& state, GameScreenPorts ports, ProblemMaker m
         c.initial_instructions_textbox[2].left = 12;
         c.initial_instructions_textbox[2].top = 110;
     }
-    enable_way_entries(menu_bar_, state_);
 
     c.combat_answer_explanation.left = c.function_choice_command[0].left;
     c.combat_answer_explanation.top = c.function_choice_command[0].top + 20;
@@ -61,8 +48,7 @@ GameScreen::GameScreen(SharedState& state, GameScreenPorts ports, ProblemMaker m
     place_combat_labels();
 
     apply_time_trial_hint_rule(state_);
-    enable_hint_delay_entries(menu_bar_, state_);
-    check_game_entries(menu_bar_, state_);
+    show_settings_in_menu(menu_bar_, state_);
 
     c.skip_problem_command.left = 293;
     c.skip_problem_command.top = 351;
@@ -97,8 +83,6 @@ GameScreen::GameScreen(SharedState& state, GameScreenPorts ports, ProblemMaker m
     game_.time_used = 0;
     game_.problem_ready = false;
     game_.board_ticks = 0;
-    check_sound_entries(menu_bar_, state_.sound_on);
-    check_kind_entries(menu_bar_, state_);
     c.Timer1.interval_ms = 100;
     state_.game_title = derive_game_title(state_.game_code);
     c.window_title = derive_window_title(state_.game_code, state_.game_title);
@@ -210,34 +194,14 @@ unsigned long GameScreen::revision() const {
 }
 
 void GameScreen::menu_click(const std::string& name, int index) {
-    if (!find_clickable(menu_bar_, name, index)) return;
-    if (name == "sound_control_menu") {
-        choose_sound(state_, index);
-        check_sound_entries(menu_bar_, state_.sound_on);
-        return;
+    const MenuEntry* entry = find_clickable_menu_entry(menu_bar_, name, index);
+    if (entry == nullptr) return;
+    switch (choose_from_menu(state_, ports_.windows, menu_bar_, *entry)) {
+        case MenuFollowUp::nothing: break;
+        case MenuFollowUp::ask_to_quit: ask_quit_from_exit(); break;
+        // The game in progress is dropped without a record and without a question.
+        case MenuFollowUp::restart: restart_game_screen(); break;
     }
-    if (const int topic = help_topic_of(name, index)) {
-        open_help_topic(state_, ports_.windows, topic);
-        return;
-    }
-    if (name == "about_menu") {
-        ports_.windows.show_window(WindowKind::about);
-        return;
-    }
-    if (name == "exit_menu") {
-        ask_quit_from_exit();
-        return;
-    }
-    MenuEffect effect = MenuEffect::none;
-    if (name == "levelxy_menu") effect = choose_algebra_level(state_, index);
-    if (name == "functionxy_menu") effect = choose_practice_function(state_, index);
-    if (name == "ways_play_menu") effect = choose_way_to_play(state_, index);
-    if (name == "Ten_Problem_Game_Menu") effect = choose_ten_problem_game(state_);
-    if (name == "Time_Trial_Menu") effect = choose_time_trial_game(state_);
-    if (name == "combat_menu") effect = choose_combat_game(state_);
-    if (name == "hint_delay_menu") effect = choose_hint_delay(state_, index);
-    // The game in progress is dropped without a record and without a question.
-    if (effect == MenuEffect::restart) restart_game_screen();
 }
 
 void GameScreen::restart_game_screen() {

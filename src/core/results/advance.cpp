@@ -42,8 +42,7 @@ std::optional<NextGame> recommended_next_game(int game_code, int way_to_play) {
     if (!is_practice(game_code) && !is_algebra(game_code)) return std::nullopt;
     switch (way_to_play) {
         case calculate_value_way:
-            // Choose Formula exists only from Algebra Game level 2 upwards.
-            if (game_code >= 203) return NextGame{game_code, choose_formula_way};
+            if (choose_formula_offered(game_code)) return NextGame{game_code, choose_formula_way};
             return NextGame{game_code, figure_formula_way};
         case choose_formula_way: return NextGame{game_code, figure_formula_way};
         case figure_formula_way:

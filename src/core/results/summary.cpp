@@ -7,7 +7,7 @@
 
 #include "results/advance.h"
 #include "results/score_history.h"
-#include "results/summary_menu.h"
+#include "state/menu_bar.h"
 #include "state/number_text.h"
 
 namespace varodex {
@@ -29,17 +29,6 @@ void write_number(Control& label, Control& label_black, long long value) {
 void write_label(Control& label, Control& label_black, std::string text) {
     label.caption = std::move(text);
     shadow(label, label_black);
-}
-
-// The entry, when it and every menu above it can be clicked; null otherwise.
-const MenuEntry* clickable_entry(const std::vector<MenuEntry>& entries, const std::string& name,
-                                 int index) {
-    for (const MenuEntry& e : entries) {
-        if (!e.enabled) continue;
-        if (e.name == name && e.index == index) return &e;
-        if (const MenuEntry* found = clickable_entry(e.children, name, index)) return found;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -65,11 +54,12 @@ SummaryPresenter::SummaryPresenter(SharedState& state, SummaryPorts ports)
 
 void SummaryPresenter::set_up_menus_and_buttons() {
     leaving_for_game_ = false;
-    screen_.menu_bar = summary_menu_bar();
+    screen_.menu_bar = build_menu_bar(MenuBarOf::summary);
     screen_.advance_level_command.enabled =
         recommended_next_game(state_.game_code, state_.way_to_play).has_value();
     screen_.PLAY_AGAIN_COMMAND.pointer = Pointer::hand;
-    set_up_summary_menus(screen_.menu_bar, state_);
+    apply_time_trial_hint_rule(state_);
+    show_settings_in_menu(screen_.menu_bar, state_);
 }
 
 void SummaryPresenter::write_ladder_texts() {
@@ -193,52 +183,19 @@ void SummaryPresenter::advance_click() {
 
 void SummaryPresenter::menu_click(const std::string& name, int index) {
     if (has_left()) return;
-    const MenuEntry* entry = clickable_entry(screen_.menu_bar, name, index);
-    if (entry == nullptr || !entry->children.empty()) return;
-
-    if (name == "levelxy_menu") {
-        choose_algebra_level(state_, index);
-    } else if (name == "functionxy_menu") {
-        choose_practice_function(state_, index);
-    } else if (name == "ways_play_menu") {
-        choose_way_to_play(state_, index);
-    } else if (name == "Ten_Problem_Game_Menu") {
-        choose_ten_problem_game(state_);
-    } else if (name == "Time_Trial_Menu") {
-        choose_time_trial_game(state_);
-    } else if (name == "combat_menu") {
-        choose_combat_game(state_);
-    } else if (name == "hint_delay_menu") {
-        choose_hint_delay(state_, index);
-    } else if (name == "sound_control_menu") {
-        choose_sound(state_, index);
-        tick_sound_entries(screen_.menu_bar, state_.sound_on);
-        return;
-    } else if (name == "about_menu") {
-        ports_.windows.show_window(WindowKind::about);
-        return;
-    } else if (name == "Exit_menu") {
-        ask_to_quit_from_menu();
-        return;
-    } else if (const int topic = summary_help_topic(name); topic != 0) {
-        open_help(topic);
-        return;
-    } else {
-        return;
+    const MenuEntry* entry = find_clickable_menu_entry(screen_.menu_bar, name, index);
+    if (entry == nullptr) return;
+    switch (choose_from_menu(state_, ports_.windows, screen_.menu_bar, *entry)) {
+        case MenuFollowUp::nothing: break;
+        case MenuFollowUp::ask_to_quit: ask_to_quit_from_menu(); break;
+        case MenuFollowUp::restart: start_game(); break;
     }
-    start_game();
 }
 
 void SummaryPresenter::start_game() {
     leaving_for_game_ = true;
     ports_.windows.close_window(WindowKind::summary);
     ports_.windows.show_window(WindowKind::game_screen);
-}
-
-void SummaryPresenter::open_help(int topic) {
-    state_.help_topic = topic;
-    if (ports_.windows.is_open(WindowKind::help)) ports_.windows.close_window(WindowKind::help);
-    ports_.windows.show_window(WindowKind::help);
 }
 
 void SummaryPresenter::ask_to_quit_from_menu() {

@@ -72,7 +72,6 @@ private:
     void set_rung_visible(int label, bool visible);
     void start_game();
     void ask_to_quit_from_menu();
-    void open_help(int topic);
 
     SharedState& state_;
     SummaryPorts ports_;

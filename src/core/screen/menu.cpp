@@ -35,4 +35,16 @@ MenuEntry* find_menu_entry(std::vector<MenuEntry>& bar, const std::string& name,
     return find_in(bar, name, index);
 }
 
+const MenuEntry* find_clickable_menu_entry(const std::vector<MenuEntry>& bar,
+                                           const std::string& name, int index) {
+    for (const MenuEntry& entry : bar) {
+        if (!entry.enabled) continue;
+        if (entry.name == name && entry.index == index) return &entry;
+        if (const MenuEntry* found = find_clickable_menu_entry(entry.children, name, index)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace varodex

@@ -42,9 +42,16 @@ MenuEffect choose_combat_game(SharedState& state) {
     return MenuEffect::restart;
 }
 
+int hint_delay_of_menu_index(int menu_index) {
+    return menu_index == 12 ? no_hint_delay : 5 * (menu_index + 1);
+}
+
+bool choose_formula_offered(int game_code) {
+    return game_code >= 203;
+}
+
 MenuEffect choose_hint_delay(SharedState& state, int menu_index) {
-    state.hint_delay = 5 * (menu_index + 1);
-    if (menu_index == 12) state.hint_delay = no_hint_delay;
+    state.hint_delay = hint_delay_of_menu_index(menu_index);
     return MenuEffect::restart;
 }
 

@@ -59,6 +59,13 @@ struct SharedState {
 // Whether a menu choice closes the game screen and opens a fresh one.
 enum class MenuEffect { restart, none };
 
+// The hint delay in seconds of hint delay menu entry 0..12: 5 to 60 seconds, then no hint.
+int hint_delay_of_menu_index(int menu_index);
+
+// Choose Formula needs enough functions to offer four wrong formulas: Algebra Game level 2
+// upwards.
+bool choose_formula_offered(int game_code);
+
 // The menu operations; each makes its assignments and says what follows.
 MenuEffect choose_practice_function(SharedState& state, int menu_index);  // 0..20
 MenuEffect choose_algebra_level(SharedState& state, int menu_index);      // 1..21
