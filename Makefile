@@ -42,9 +42,9 @@ FUZZ_SECONDS ?= 300
 SOAK_GAMES ?= 1000
 
 fuzz:
-	scripts/install-deps --fuzz
+	scripts/install-deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/run-fuzz
 
 soak:
-	scripts/install-deps --fuzz
+	scripts/install-deps
 	SOAK_GAMES=$(SOAK_GAMES) scripts/run-soak

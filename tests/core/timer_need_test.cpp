@@ -19,6 +19,14 @@ void PrintTo(const NeedCase& c, std::ostream* os) {
 
 class TimerNeed : public GameScreenTest, public ::testing::WithParamInterface<NeedCase> {
 protected:
+    // The game screen of the case's way and kind, hints after 5 s.
+    void open_case_game() {
+        state.way_to_play = GetParam().way;
+        state.time_trial_game = GetParam().time_trial;
+        state.game_kind = GetParam().time_trial ? time_trial_kind : ten_problem_kind;
+        state.hint_delay = 5;
+        open();
+    }
     // Both timers tick; one that is not needed must change nothing.
     void checked_tick() {
         clock.seconds = std::round((clock.seconds + 0.1) * 1000) / 1000;
@@ -89,11 +97,7 @@ protected:
 };
 
 TEST_P(TimerNeed, ATickThatIsNotNeededChangesNothing) {
-    state.way_to_play = GetParam().way;
-    state.time_trial_game = GetParam().time_trial;
-    state.game_kind = GetParam().time_trial ? time_trial_kind : ten_problem_kind;
-    state.hint_delay = 5;
-    open();
+    open_case_game();
     // Waiting for Start, no timer is wanted at all.
     EXPECT_FALSE(screen->game_timer_needed());
     EXPECT_FALSE(screen->feedback_timer_needed());
@@ -116,11 +120,7 @@ TEST_P(TimerNeed, ATickThatIsNotNeededChangesNothing) {
 }
 
 TEST_P(TimerNeed, NoChangeComesBeforeTheGameTimerSaysItIsDue) {
-    state.way_to_play = GetParam().way;
-    state.time_trial_game = GetParam().time_trial;
-    state.game_kind = GetParam().time_trial ? time_trial_kind : ten_problem_kind;
-    state.hint_delay = 5;
-    open();
+    open_case_game();
     for (int problem = 0; problem < 12 && !controls().advanced_game_over.visible; ++problem) {
         screen->new_problem();
         quiet_until = 0;
