@@ -62,9 +62,11 @@ int open_for_reading(const std::filesystem::path& path, std::FILE*& file) {
 }
 
 // Opens the file, hands every run of whole lines to `visit` and closes it. A missing file
-// has no lines. Returns the error when the file could not be read, or 0.
+// has no lines. Returns the error when the file could not be read, or 0; `overlong_lines`,
+// when given, gets the count of lines passed over as too long.
 template <typename Visit>
-int read_runs(const std::filesystem::path& path, Visit&& visit) {
+int read_runs(const std::filesystem::path& path, Visit&& visit,
+              long long* overlong_lines = nullptr) {
     std::FILE* file = nullptr;
     if (const int error = open_for_reading(path, file); error != 0 || file == nullptr) return error;
     LineScanner scanner(file);
@@ -72,6 +74,7 @@ int read_runs(const std::filesystem::path& path, Visit&& visit) {
     while (scanner.next_lines(run)) visit(run);
     const int error = errno;
     const bool failed = scanner.failed();
+    if (overlong_lines != nullptr) *overlong_lines = scanner.overlong_lines();
     std::fclose(file);
     return failed ? (error != 0 ? error : EIO) : 0;
 }
@@ -215,23 +218,10 @@ std::string records_reason(int error, bool writing) {
 
 RecordRunsRead read_record_runs(const std::filesystem::path& file,
                                 const std::function<void(std::string_view)>& visit) {
+    // Unlike the game, which starts a missing file, a reader of records needs one there.
     RecordRunsRead result;
-    std::FILE* stream = nullptr;
-    if (const int error = plain_file_check(file); error != 0) {
-        result.error = error;
-        return result;
-    }
-    if (const int error = open_for_reading(file, stream); error != 0 || stream == nullptr) {
-        result.error = error != 0 ? error : ENOENT;  // gone since it was looked at
-        return result;
-    }
-    LineScanner scanner(stream);
-    std::string_view run;
-    while (scanner.next_lines(run)) visit(run);
-    const int error = errno;
-    if (scanner.failed()) result.error = error != 0 ? error : EIO;
-    result.overlong_lines = scanner.overlong_lines();
-    std::fclose(stream);
+    result.error = plain_file_check(file);
+    if (result.error == 0) result.error = read_runs(file, visit, &result.overlong_lines);
     return result;
 }
 
